@@ -1,0 +1,25 @@
+#pragma once
+// The game's 16-bit text (words, board letters) meets UTF-8 (everything else) here.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tilvora {
+
+// Invalid input bytes become U+FFFD rather than failing: texts come from files.
+std::u16string ToUtf16(std::string_view utf8);
+std::string ToUtf8(std::u16string_view utf16);
+std::string ToUtf8(char16_t c);
+
+// Positional placeholders "{0}", "{1}"... as in display texts such as "{0} {1}".
+// A placeholder without an argument stays as written.
+std::string FormatPositional(std::string_view pattern, const std::vector<std::string>& args);
+
+template <typename... Args>
+std::string Format(std::string_view pattern, const Args&... args) {
+    return FormatPositional(pattern, std::vector<std::string>{std::string(args)...});
+}
+
+std::vector<std::string> Split(std::string_view text, char separator);
+
+}  // namespace tilvora
