@@ -1,0 +1,54 @@
+#include "localisation/translation_manager.h"
+
+namespace tilvora {
+
+// The German texts.
+void TranslationManager::CreateGermanTranslations() {
+    SetTranslation(DE, CATEGORIES, "KATEGORIEN");
+    SetTranslation(DE, LEVELS, "STUFEN");
+    SetTranslation(DE, LEVEL, "STUFE");
+    SetTranslation(DE, COMPLETE, "KOMPLETT");
+    SetTranslation(DE, HINT, "HINWEIS");
+    SetTranslation(DE, DAILYPUZZLE, "TÄGLICHES PUZZLE");
+    SetTranslation(DE, CONTINUE, "FORTSETZEN");
+    SetTranslation(DE, PLAY, "SPIELEN");
+    SetTranslation(DE, SIZE, "GRÖSSE");
+    SetTranslation(DE, SEND, "SENDEN");
+    SetTranslation(DE, YES, "Ja");
+    SetTranslation(DE, NO, "Nein");
+    SetTranslation(DE, YES_VIDEO_TEXT, "   Beobachten");
+    SetTranslation(DE, NO_VIDEO_TEXT, "Nein");
+    SetTranslation(DE, C_DAILY_PUZZLE, "TÄGLICHES PUZZLE");
+    SetTranslation(DE, CHANGELANGUAGE, "Sprache ändern");
+    SetTranslation(DE, TILVORAPRO, "Tilvora");
+    SetTranslation(DE, CATEGORY_COMPLETE_WARNING, "KOMPLETT ZU GEWINNEN 1 HINWEIS");
+    SetTranslation(DE, WRONG_COMBINATION, "Du hast das Wort gefunden! Probieren Sie eine andere Kombination aus");
+    SetTranslation(DE, THANKS_FOR_RATING_US, "Danke für\ndie Bewertung");
+    SetTranslation(DE, RATE_US, "Bitte bewerten Sie uns");
+    SetTranslation(DE, DO_YOU_WANT_TO_RATE_US, "Möchten Sie\nTilvora bewerten?");
+    SetTranslation(DE, PRIVACY_POLICY, "Datenschutz-Bestimmungen");
+    SetTranslation(DE, REWARDED_INFO_TEXT, "Möchten Sie eine prämierte Videoanzeige ansehen und einen Tipp erhalten?");
+    SetTranslation(DE, NOTIFICATION_MESSAGE, "Wir haben dich vermisst!");
+    SetTranslation(DE, ANIMALS, "TIERE");
+    SetTranslation(DE, COLORS, "FARBEN");
+    SetTranslation(DE, BODY, "KÖRPER");
+    SetTranslation(DE, COMPUTERS, "COMPUTERS");
+    SetTranslation(DE, JOBS, "ARBEITSPLÄTZE");
+    SetTranslation(DE, ART, "KUNST");
+    SetTranslation(DE, SCIENCE, "WISSENSCHAFT");
+    SetTranslation(DE, FOOD, "LEBENSMITTEL");
+    SetTranslation(DE, NAMES, "NAMEN");
+    SetTranslation(DE, SPORTS, "SPORTEN");
+    SetTranslation(DE, COUNTRIES, "LÄNDER");
+    SetTranslation(DE, VERBS, "VERBEN");
+    SetTranslation(DE, CITIES, "STÄDTE (1)");
+    SetTranslation(DE, CITIES2, "STÄDTE (2)");
+    SetTranslation(DE, CELEBRITIES1, "BERÜHMTHEITEN (1)");
+    SetTranslation(DE, CELEBRITIES2, "BERÜHMTHEITEN (2)");
+    SetTranslation(DE, FOOTBALLERS1, "FUSSBALLER (1)");
+    SetTranslation(DE, FOOTBALLERS2, "FUSSBALLER (2)");
+    SetTranslation(DE, MOVIES1, "FILME");
+    SetTranslation(DE, CLASSICBOOKS1, "KLASSISCHE BÜCHER");
+}
+
+}  // namespace tilvora

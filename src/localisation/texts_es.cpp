@@ -1,0 +1,51 @@
+#include "localisation/translation_manager.h"
+
+namespace tilvora {
+
+// The Spanish texts.
+void TranslationManager::CreateSpanishTranslations() {
+    SetTranslation(ES, CATEGORIES, "CATEGORÍAS");
+    SetTranslation(ES, LEVELS, "NIVELES");
+    SetTranslation(ES, LEVEL, "NIVEL");
+    SetTranslation(ES, COMPLETE, "COMPLETAR");
+    SetTranslation(ES, HINT, "INDICIO");
+    SetTranslation(ES, DAILYPUZZLE, "PUZZLE DIARIO");
+    SetTranslation(ES, CONTINUE, "CONTINUAR");
+    SetTranslation(ES, PLAY, "JUGAR");
+    SetTranslation(ES, SIZE, "TAMAÑO");
+    SetTranslation(ES, SEND, "ENVIAR");
+    SetTranslation(ES, YES, "Sí");
+    SetTranslation(ES, NO, "No");
+    SetTranslation(ES, YES_VIDEO_TEXT, "   Reloj");
+    SetTranslation(ES, NO_VIDEO_TEXT, "No");
+    SetTranslation(ES, C_DAILY_PUZZLE, "PUZZLE DIARIO");
+    SetTranslation(ES, CHANGELANGUAGE, "Cambiar idioma");
+    SetTranslation(ES, TILVORAPRO, "Tilvora");
+    SetTranslation(ES, CATEGORY_COMPLETE_WARNING, "COMPLETAR PARA GANAR 1 INDICIO");
+    SetTranslation(ES, WRONG_COMBINATION, "¡Has encontrado la palabra!Prueba con otra combinación");
+    SetTranslation(ES, THANKS_FOR_RATING_US, "Gracias por\ncalificarnos");
+    SetTranslation(ES, RATE_US, "Por favor califícanos");
+    SetTranslation(ES, DO_YOU_WANT_TO_RATE_US, "¿Quieres calificar\nel Tilvora?");
+    SetTranslation(ES, PRIVACY_POLICY, "Política de privacidad");
+    SetTranslation(ES, REWARDED_INFO_TEXT, "¿Le gustaría ver un anuncio de video premiado y obtener 1 pista?");
+    SetTranslation(ES, NOTIFICATION_MESSAGE, "¡Te extrañamos!");
+    SetTranslation(ES, ANIMALS, "ANIMALES");
+    SetTranslation(ES, COLORS, "COLORES");
+    SetTranslation(ES, BODY, "CUERPO");
+    SetTranslation(ES, COMPUTERS, "ORDENADORES");
+    SetTranslation(ES, JOBS, "TRABAJOS");
+    SetTranslation(ES, ART, "ARTE");
+    SetTranslation(ES, SCIENCE, "CIENCIA");
+    SetTranslation(ES, FOOD, "COMIDA");
+    SetTranslation(ES, NAMES, "NOMBRES");
+    SetTranslation(ES, SPORTS, "DEPORTES");
+    SetTranslation(ES, COUNTRIES, "PAÍSES");
+    SetTranslation(ES, VERBS, "VERBOS");
+    SetTranslation(ES, CITIES, "CIUDADES (ESP)");
+    SetTranslation(ES, CITIES2, "CIUDADES (MEX)");
+    SetTranslation(ES, FOOTBALLERS1, "FÚTBOL (ESP)");
+    SetTranslation(ES, FOOTBALLERS2, "FÚTBOL (ARG)");
+    SetTranslation(ES, CLASSICBOOKS1, "LIBROS CLÁSICOS");
+}
+
+}  // namespace tilvora

@@ -1,0 +1,53 @@
+#include "localisation/translation_manager.h"
+
+namespace tilvora {
+
+// The French texts.
+void TranslationManager::CreateFrenchTranslations() {
+    SetTranslation(FR, CATEGORIES, "CATÉGORIES");
+    SetTranslation(FR, LEVELS, "LES NIVEAUX");
+    SetTranslation(FR, LEVEL, "NIVEAU");
+    SetTranslation(FR, COMPLETE, "ACHEVÉE");
+    SetTranslation(FR, HINT, "ALLUSION");
+    SetTranslation(FR, DAILYPUZZLE, "PUZZLE QUOTIDIEN");
+    SetTranslation(FR, CONTINUE, "CONTINUER");
+    SetTranslation(FR, PLAY, "JOUER");
+    SetTranslation(FR, SIZE, "TAILLE");
+    SetTranslation(FR, SEND, "ENVOYER");
+    SetTranslation(FR, YES, "Oui");
+    SetTranslation(FR, NO, "Non");
+    SetTranslation(FR, YES_VIDEO_TEXT, "   Regarder");
+    SetTranslation(FR, NO_VIDEO_TEXT, "Non");
+    SetTranslation(FR, C_DAILY_PUZZLE, "PUZZLE QUOTIDIEN");
+    SetTranslation(FR, CHANGELANGUAGE, "Changer de langue");
+    SetTranslation(FR, TILVORAPRO, "Tilvora");
+    SetTranslation(FR, CATEGORY_COMPLETE_WARNING, "REMPLIR POUR GAGNER 1 ALLUSION");
+    SetTranslation(FR, WRONG_COMBINATION, "Vous avez trouvé le mot!Essayez une autre combinaison");
+    SetTranslation(FR, THANKS_FOR_RATING_US, "Merci de nous\navoir noté");
+    SetTranslation(FR, RATE_US, "S'il vous plaît nous évaluer");
+    SetTranslation(FR, DO_YOU_WANT_TO_RATE_US, "Voulez-vous\nTilvora noter?");
+    SetTranslation(FR, PRIVACY_POLICY, "Politique de confidentialité");
+    SetTranslation(FR, REWARDED_INFO_TEXT, "Souhaitez-vous regarder une annonce vidéo récompensée et obtenir 1 indice?");
+    SetTranslation(FR, NOTIFICATION_MESSAGE, "Tu nous as manqué!");
+    SetTranslation(FR, ANIMALS, "ANIMAUX");
+    SetTranslation(FR, COLORS, "COULEURS");
+    SetTranslation(FR, BODY, "CORPS");
+    SetTranslation(FR, COMPUTERS, "ORDINATEURS");
+    SetTranslation(FR, JOBS, "TRAVAUX");
+    SetTranslation(FR, ART, "ART");
+    SetTranslation(FR, SCIENCE, "SCIENCE");
+    SetTranslation(FR, FOOD, "ALIMENTS");
+    SetTranslation(FR, NAMES, "NOMS");
+    SetTranslation(FR, SPORTS, "SPORTS");
+    SetTranslation(FR, COUNTRIES, "PAYS");
+    SetTranslation(FR, VERBS, "VERBES");
+    SetTranslation(FR, CITIES, "VILLES (1)");
+    SetTranslation(FR, CITIES2, "VILLES (2)");
+    SetTranslation(FR, CELEBRITIES1, "CÉLÉBRITÉS");
+    SetTranslation(FR, FOOTBALLERS1, "FOOTBALLEUR (1)");
+    SetTranslation(FR, FOOTBALLERS2, "FOOTBALLEUR (2)");
+    SetTranslation(FR, MOVIES1, "FILMS");
+    SetTranslation(FR, CLASSICBOOKS1, "LIVRES CLASSIQUES");
+}
+
+}  // namespace tilvora

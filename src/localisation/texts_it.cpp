@@ -1,0 +1,55 @@
+#include "localisation/translation_manager.h"
+
+namespace tilvora {
+
+// The Italian texts.
+void TranslationManager::CreateItalianTranslations() {
+    SetTranslation(IT, CATEGORIES, "CATEGORIE");
+    SetTranslation(IT, LEVELS, "LIVELLI");
+    SetTranslation(IT, LEVEL, "LIVELLO");
+    SetTranslation(IT, COMPLETE, "COMPLETARE");
+    SetTranslation(IT, HINT, "SUGGERIMENTO");
+    SetTranslation(IT, DAILYPUZZLE, "GIORNALIERI");
+    SetTranslation(IT, CONTINUE, "CONTINUA");
+    SetTranslation(IT, PLAY, "GIOCARE");
+    SetTranslation(IT, SIZE, "DIMENSIONE");
+    SetTranslation(IT, SEND, "INVIARE");
+    SetTranslation(IT, YES, "sì");
+    SetTranslation(IT, NO, "No");
+    SetTranslation(IT, YES_VIDEO_TEXT, "   Guardare");
+    SetTranslation(IT, NO_VIDEO_TEXT, "No");
+    SetTranslation(IT, C_DAILY_PUZZLE, "GIORNALIERI");
+    SetTranslation(IT, CHANGELANGUAGE, "Cambia lingua");
+    SetTranslation(IT, TILVORAPRO, "Tilvora");
+    SetTranslation(IT, CATEGORY_COMPLETE_WARNING, "COMPLETO DI GUADAGNI 1 SUGGERIMENTO");
+    SetTranslation(IT, WRONG_COMBINATION, "Hai trovato la parola! Prova un'altra combinazione");
+    SetTranslation(IT, THANKS_FOR_RATING_US, "Grazie per\naverci valutato");
+    SetTranslation(IT, RATE_US, "Si prega di Vota");
+    SetTranslation(IT, DO_YOU_WANT_TO_RATE_US, "Vuoi valutare\nTilvora?");
+    SetTranslation(IT, PRIVACY_POLICY, "politica sulla riservatezza");
+    SetTranslation(IT, REWARDED_INFO_TEXT, "Desideri guardare l'annuncio video premiato e ottenere 1 suggerimento?");
+    SetTranslation(IT, NOTIFICATION_MESSAGE, "Ci sei mancato!");
+    SetTranslation(IT, ANIMALS, "ANIMALI");
+    SetTranslation(IT, COLORS, "COLORI");
+    SetTranslation(IT, BODY, "CORPO");
+    SetTranslation(IT, COMPUTERS, "COMPUTER");
+    SetTranslation(IT, JOBS, "LAVORI");
+    SetTranslation(IT, ART, "ARTE");
+    SetTranslation(IT, SCIENCE, "SCIENZA");
+    SetTranslation(IT, FOOD, "CIBO");
+    SetTranslation(IT, NAMES, "NOMI");
+    SetTranslation(IT, SPORTS, "GLI SPORT");
+    SetTranslation(IT, COUNTRIES, "PAESI");
+    SetTranslation(IT, VERBS, "VERBI");
+    SetTranslation(IT, CITIES, "CITTÀ (1)");
+    SetTranslation(IT, CITIES2, "CITTÀ (2)");
+    SetTranslation(IT, CELEBRITIES1, "CELEBRITÀ (1)");
+    SetTranslation(IT, CELEBRITIES2, "CELEBRITÀ (2)");
+    SetTranslation(IT, FOOTBALLERS1, "CALCIATORI (1)");
+    SetTranslation(IT, FOOTBALLERS2, "CALCIATORI (2)");
+    SetTranslation(IT, MOVIES1, "FILM (1)");
+    SetTranslation(IT, MOVIES2, "FILM (2)");
+    SetTranslation(IT, CLASSICBOOKS1, "LIBRI CLASSICI");
+}
+
+}  // namespace tilvora

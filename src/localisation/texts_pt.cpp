@@ -1,0 +1,51 @@
+#include "localisation/translation_manager.h"
+
+namespace tilvora {
+
+// The Portuguese texts.
+void TranslationManager::CreatePortugueseTranslations() {
+    SetTranslation(PT, CATEGORIES, "CATEGORIAS");
+    SetTranslation(PT, LEVELS, "NÍVEIS");
+    SetTranslation(PT, LEVEL, "NÍVEL");
+    SetTranslation(PT, COMPLETE, "COMPLETO");
+    SetTranslation(PT, HINT, "DICA");
+    SetTranslation(PT, DAILYPUZZLE, "DIÁRIO PUZZLE");
+    SetTranslation(PT, CONTINUE, "CONTINUAR");
+    SetTranslation(PT, PLAY, "JOGAR");
+    SetTranslation(PT, SIZE, "TAMANHO");
+    SetTranslation(PT, SEND, "ENVIAR");
+    SetTranslation(PT, YES, "sim");
+    SetTranslation(PT, NO, "Não");
+    SetTranslation(PT, YES_VIDEO_TEXT, "   Ver");
+    SetTranslation(PT, NO_VIDEO_TEXT, "Não");
+    SetTranslation(PT, C_DAILY_PUZZLE, "DIÁRIO PUZZLE");
+    SetTranslation(PT, CHANGELANGUAGE, "Mudar idioma");
+    SetTranslation(PT, TILVORAPRO, "Tilvora");
+    SetTranslation(PT, CATEGORY_COMPLETE_WARNING, "COMPLETE A GANHAR 1 DICA");
+    SetTranslation(PT, WRONG_COMBINATION, "Você encontrou a palavra! Tente outra combinação");
+    SetTranslation(PT, THANKS_FOR_RATING_US, "Obrigado por\nnos avaliar");
+    SetTranslation(PT, RATE_US, "Por favor, classifique-nos");
+    SetTranslation(PT, DO_YOU_WANT_TO_RATE_US, "Você quer avaliar o\nTilvora?");
+    SetTranslation(PT, PRIVACY_POLICY, "Política de Privacidade");
+    SetTranslation(PT, REWARDED_INFO_TEXT, "Você gostaria de assistir um anúncio de vídeo premiado e receber uma dica?");
+    SetTranslation(PT, NOTIFICATION_MESSAGE, "Nós sentimos saudades de você!");
+    SetTranslation(PT, ANIMALS, "ANIMAIS");
+    SetTranslation(PT, COLORS, "CORES");
+    SetTranslation(PT, BODY, "CORPO");
+    SetTranslation(PT, COMPUTERS, "COMPUTADORES");
+    SetTranslation(PT, JOBS, "TRABALHO");
+    SetTranslation(PT, ART, "ARTE");
+    SetTranslation(PT, SCIENCE, "CIÊNCIA");
+    SetTranslation(PT, FOOD, "COMIDA");
+    SetTranslation(PT, NAMES, "NOMES");
+    SetTranslation(PT, SPORTS, "ESPORTES");
+    SetTranslation(PT, COUNTRIES, "PAÍSES");
+    SetTranslation(PT, VERBS, "VERBOS");
+    SetTranslation(PT, CITIES, "CIDADES (PTG)");
+    SetTranslation(PT, CITIES2, "CIDADES (BRS)");
+    SetTranslation(PT, FOOTBALLERS1, "FUTEBOL (PTG)");
+    SetTranslation(PT, FOOTBALLERS2, "FUTEBOL (BRS)");
+    SetTranslation(PT, CLASSICBOOKS1, "LIVROS CLÁSSICOS");
+}
+
+}  // namespace tilvora

@@ -1,0 +1,47 @@
+#include "localisation/translation_manager.h"
+
+namespace tilvora {
+
+// The Russian texts.
+void TranslationManager::CreateRussianTranslations() {
+    SetTranslation(RU, CATEGORIES, "КАТЕГОРИИ");
+    SetTranslation(RU, LEVELS, "УРОВНИ");
+    SetTranslation(RU, LEVEL, "УРОВЕНЬ");
+    SetTranslation(RU, COMPLETE, "ПОЛНОЕ");
+    SetTranslation(RU, HINT, "ПОДСКАЗКА");
+    SetTranslation(RU, DAILYPUZZLE, "ЕЖЕДНЕВНО");
+    SetTranslation(RU, CONTINUE, "ПРОДОЛЖАТЬ");
+    SetTranslation(RU, PLAY, "ИГРАТЬ");
+    SetTranslation(RU, SIZE, "РАЗМЕР");
+    SetTranslation(RU, SEND, "ОТПРАВИТЬ");
+    SetTranslation(RU, YES, "да");
+    SetTranslation(RU, NO, "нет");
+    SetTranslation(RU, YES_VIDEO_TEXT, "   Часы");
+    SetTranslation(RU, NO_VIDEO_TEXT, "нет");
+    SetTranslation(RU, C_DAILY_PUZZLE, "ЕЖЕДНЕВНО");
+    SetTranslation(RU, CHANGELANGUAGE, "изменение языка");
+    SetTranslation(RU, TILVORAPRO, "Tilvora");
+    SetTranslation(RU, CATEGORY_COMPLETE_WARNING, "ПОЛНОЕ ДЛЯ ПРИНЯТИЯ 1 ПОДСКАЗКА");
+    SetTranslation(RU, WRONG_COMBINATION, "Вы нашли это слово! Попробуйте другую комбинацию");
+    SetTranslation(RU, THANKS_FOR_RATING_US, "Спасибо за\nоценку");
+    SetTranslation(RU, RATE_US, "Пожалуйста, оцените");
+    SetTranslation(RU, DO_YOU_WANT_TO_RATE_US, "Вы хотите оценить\nTilvora?");
+    SetTranslation(RU, PRIVACY_POLICY, "политика конфиденциальности");
+    SetTranslation(RU, REWARDED_INFO_TEXT, "Хотели бы вы посмотреть вознагражденное видеообъявление и получить 1 подсказку?");
+    SetTranslation(RU, NOTIFICATION_MESSAGE, "Мы скучали по тебе!");
+    SetTranslation(RU, ANIMALS, "ЖИВОТНЫЕ");
+    SetTranslation(RU, COLORS, "ЦВЕТА");
+    SetTranslation(RU, BODY, "ТЕЛО");
+    SetTranslation(RU, COMPUTERS, "КОМПЬЮТЕРЫ");
+    SetTranslation(RU, JOBS, "КАРЬЕРА");
+    SetTranslation(RU, ART, "ИСКУССТВО");
+    SetTranslation(RU, SCIENCE, "НАУКА");
+    SetTranslation(RU, FOOD, "ПИТАНИЕ");
+    SetTranslation(RU, NAMES, "ИМЕНА");
+    SetTranslation(RU, SPORTS, "СПОРТ");
+    SetTranslation(RU, COUNTRIES, "СТРАНЫ");
+    SetTranslation(RU, VERBS, "ГЛАГОЛЫ");
+    SetTranslation(RU, CLASSICBOOKS1, "КЛАССИЧЕСКИЕ");
+}
+
+}  // namespace tilvora
