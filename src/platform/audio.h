@@ -1,0 +1,46 @@
+#pragma once
+// Sound playback as the game sees it: one source that plays one named clip at a
+// time. The SDL backend synthesizes the clips; headless runs and tests record
+// what would have been heard.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tilvora {
+
+// The clips every backend knows. A name outside this list is reported and ignored.
+namespace clips {
+inline constexpr std::string_view kClick = "click";
+inline constexpr std::string_view kHint = "hint";
+inline constexpr std::string_view kSuccess = "success";
+inline constexpr std::string_view kFail = "fail";
+inline constexpr std::string_view kLevelComplete = "complete";
+}  // namespace clips
+
+class AudioOutput {
+public:
+    virtual ~AudioOutput() = default;
+    // Starts the clip at once; a clip still playing is cut off.
+    virtual void Play(std::string_view clipName) = 0;
+    virtual void Stop() = 0;
+};
+
+// Silent output that remembers every clip it was asked to play, in order.
+class RecordingAudio final : public AudioOutput {
+public:
+    void Play(std::string_view clipName) override { played_.emplace_back(clipName); }
+    void Stop() override { ++stops_; }
+
+    const std::vector<std::string>& Played() const { return played_; }
+    int Stops() const { return stops_; }
+    void Clear() {
+        played_.clear();
+        stops_ = 0;
+    }
+
+private:
+    std::vector<std::string> played_;
+    int stops_ = 0;
+};
+
+}  // namespace tilvora

@@ -1,0 +1,63 @@
+#include "platform/sdl/picture_textures.h"
+
+#include <filesystem>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "base/log.h"
+
+namespace tilvora::sdl {
+
+PictureTextures::~PictureTextures() {
+    for (auto& [name, entry] : textures_) {
+        if (entry->texture) SDL_DestroyTexture(entry->texture);
+    }
+}
+
+const PictureTexture& PictureTextures::Get(const std::string& name) {
+    auto it = textures_.find(name);
+    if (it != textures_.end()) return *it->second;
+    auto entry = std::make_unique<PictureTexture>();
+    if (!MakePicture(name.empty() ? "white" : name, entry->picture)) {
+        log::Warning(fmt::format("Unknown picture \"{}\"; drawing a plain rectangle", name));
+        MakePicture("white", entry->picture);
+    }
+    const Bitmap& b = entry->picture.bitmap;
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888,
+                                             SDL_TEXTUREACCESS_STATIC, b.width, b.height);
+    if (texture != nullptr) {
+        // ABGR8888 is R, G, B, A in memory order on little-endian machines.
+        SDL_UpdateTexture(texture, nullptr, b.rgba.data(), b.width * 4);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    } else {
+        log::Error(fmt::format("Picture \"{}\" could not become a texture: {}", name, SDL_GetError()));
+    }
+    entry->texture = texture;
+    auto [pos, inserted] = textures_.emplace(name, std::move(entry));
+    return *pos->second;
+}
+
+bool SaveScreenshot(SDL_Renderer* renderer, const std::string& path) {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0 || w <= 0 || h <= 0) {
+        log::Error(fmt::format("Screenshot {}: no output size: {}", path, SDL_GetError()));
+        return false;
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (surface == nullptr) return false;
+    bool ok = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels,
+                                   surface->pitch) == 0;
+    if (ok) {
+        std::error_code ec;
+        auto parent = std::filesystem::path(path).parent_path();
+        if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+        ok = IMG_SavePNG(surface, path.c_str()) == 0;
+    }
+    if (!ok) log::Error(fmt::format("Screenshot {} could not be written: {}", path, SDL_GetError()));
+    SDL_FreeSurface(surface);
+    return ok;
+}
+
+}  // namespace tilvora::sdl

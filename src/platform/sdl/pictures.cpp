@@ -1,0 +1,233 @@
+#include "platform/sdl/pictures.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include <glm/glm.hpp>
+
+namespace tilvora::sdl {
+namespace {
+
+using glm::vec2;
+
+// Signed distance in bitmap pixels of a point (centred, y up) to a shape's edge;
+// negative inside.
+using Sdf = std::function<float(vec2)>;
+
+float Coverage(float distance) { return std::clamp(0.5f - distance, 0.0f, 1.0f); }
+
+std::uint8_t ToByte(float v) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
+
+// A white shape: colour stays white everywhere so filtering never darkens edges.
+Bitmap Raster(int width, int height, const Sdf& sdf) {
+    Bitmap b;
+    b.width = width;
+    b.height = height;
+    b.rgba.assign(static_cast<std::size_t>(width) * height * 4, 255);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            vec2 p(x + 0.5f - width * 0.5f, height * 0.5f - (y + 0.5f));
+            b.rgba[(y * width + x) * 4 + 3] = ToByte(Coverage(sdf(p)));
+        }
+    }
+    return b;
+}
+
+float RoundBox(vec2 p, vec2 half, float r) {
+    vec2 q = glm::abs(p) - half + vec2(r);
+    return glm::length(glm::max(q, vec2(0.0f))) + std::min(std::max(q.x, q.y), 0.0f) - r;
+}
+
+float Segment(vec2 p, vec2 a, vec2 b) {
+    vec2 pa = p - a, ba = b - a;
+    float h = std::clamp(glm::dot(pa, ba) / glm::dot(ba, ba), 0.0f, 1.0f);
+    return glm::length(pa - ba * h);
+}
+
+// Five-pointed star, one point up; r is the outer radius, rf the inner ratio.
+float Star5(vec2 p, float r, float rf) {
+    const vec2 k1(0.809016994375f, -0.587785252292f);
+    const vec2 k2(-k1.x, k1.y);
+    p.x = std::abs(p.x);
+    p -= 2.0f * std::max(glm::dot(k1, p), 0.0f) * k1;
+    p -= 2.0f * std::max(glm::dot(k2, p), 0.0f) * k2;
+    p.x = std::abs(p.x);
+    p.y -= r;
+    vec2 ba = rf * vec2(-k1.y, k1.x) - vec2(0.0f, 1.0f);
+    float h = std::clamp(glm::dot(p, ba) / glm::dot(ba, ba), 0.0f, r);
+    float side = p.y * ba.x - p.x * ba.y;
+    return glm::length(p - ba * h) * (side < 0.0f ? -1.0f : 1.0f);
+}
+
+}  // namespace
+
+Bitmap MakeRoundedRect(int width, int height, float radius) {
+    vec2 half(width * 0.5f - 0.5f, height * 0.5f - 0.5f);
+    return Raster(width, height, [=](vec2 p) { return RoundBox(p, half, radius); });
+}
+
+Bitmap MakeRoundedRectWithShadow(int body, float radius, int margin, float offset, float blur,
+                                 float shadowAlpha) {
+    int size = body + 2 * margin;
+    vec2 half(body * 0.5f - 0.5f, body * 0.5f - 0.5f);
+    Bitmap b;
+    b.width = size;
+    b.height = size;
+    b.rgba.resize(static_cast<std::size_t>(size) * size * 4);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            vec2 p(x + 0.5f - size * 0.5f, size * 0.5f - (y + 0.5f));
+            float body_a = Coverage(RoundBox(p, half, radius));
+            // A Gaussian-blurred edge is close to erfc of the distance to the shape.
+            float d = RoundBox(p + vec2(0.0f, offset), half, radius);
+            float shadow_a = shadowAlpha * 0.5f * std::erfc(d / (blur * 1.41421356f));
+            float a = body_a + shadow_a * (1.0f - body_a);
+            float white = a > 0.0f ? body_a / a : 0.0f;
+            std::uint8_t* px = &b.rgba[(y * size + x) * 4];
+            px[0] = px[1] = px[2] = ToByte(white);
+            px[3] = ToByte(a);
+        }
+    }
+    return b;
+}
+
+Bitmap MakeCircle(int size) {
+    float r = size * 0.5f - 1.0f;
+    return Raster(size, size, [=](vec2 p) { return glm::length(p) - r; });
+}
+
+Bitmap MakeHalfRing(int size, float thickness) {
+    float outer = size * 0.5f - 1.0f;
+    float mid = outer - thickness * 0.5f;
+    // The right half only; the cut on the centre line is hard so two halves meet
+    // without a seam.
+    return Raster(size, size, [=](vec2 p) {
+        if (p.x < 0.0f) return 1e9f;
+        return std::abs(glm::length(p) - mid) - thickness * 0.5f;
+    });
+}
+
+Bitmap MakeStar(int size) {
+    float s = static_cast<float>(size);
+    float rounding = s * 0.03f;
+    return Raster(size, size, [=](vec2 p) {
+        return Star5(p + vec2(0.0f, s * 0.03f), s * 0.47f - rounding, 0.48f) - rounding;
+    });
+}
+
+Bitmap MakeCheck(int size) {
+    float s = static_cast<float>(size);
+    vec2 a(-0.30f * s, 0.02f * s), b(-0.09f * s, -0.20f * s), c(0.31f * s, 0.22f * s);
+    float t = 0.065f * s;
+    return Raster(size, size, [=](vec2 p) { return std::min(Segment(p, a, b), Segment(p, b, c)) - t; });
+}
+
+Bitmap MakeLock(int size) {
+    float s = static_cast<float>(size);
+    return Raster(size, size, [=](vec2 p) {
+        float body = RoundBox(p - vec2(0.0f, -0.17f * s), vec2(0.33f * s, 0.25f * s), 0.07f * s);
+        // Shackle: the upper half of a ring, continued straight down into the body.
+        vec2 c(0.0f, 0.12f * s);
+        float r = 0.19f * s, t = 0.045f * s;
+        float arc = p.y > c.y ? std::abs(glm::length(p - c) - r) - t : 1e9f;
+        // The legs reach a little above the arc's centre so the joint has no seam.
+        float legs = std::max({std::abs(std::abs(p.x) - r) - t, p.y - c.y - 2.0f, -p.y});
+        float shackle = std::min(arc, legs);
+        float hole = std::min(glm::length(p - vec2(0.0f, -0.12f * s)) - 0.055f * s,
+                              RoundBox(p - vec2(0.0f, -0.22f * s), vec2(0.025f * s, 0.08f * s), 0.02f * s));
+        return std::max(std::min(body, shackle), -hole);
+    });
+}
+
+Bitmap MakeArrow(int size) {
+    float s = static_cast<float>(size);
+    vec2 tip(-0.31f * s, 0.0f);
+    float t = 0.055f * s;
+    return Raster(size, size, [=](vec2 p) {
+        float shaft = Segment(p, tip, vec2(0.31f * s, 0.0f));
+        float up = Segment(p, tip, vec2(-0.05f * s, 0.26f * s));
+        float down = Segment(p, tip, vec2(-0.05f * s, -0.26f * s));
+        return std::min({shaft, up, down}) - t;
+    });
+}
+
+Bitmap MakeVerticalGradient(int height, float bottomShade) {
+    Bitmap b;
+    b.width = 4;
+    b.height = height;
+    b.rgba.resize(static_cast<std::size_t>(4) * height * 4);
+    for (int y = 0; y < height; ++y) {
+        float t = height > 1 ? static_cast<float>(y) / (height - 1) : 0.0f;
+        std::uint8_t v = ToByte(1.0f + (bottomShade - 1.0f) * t);
+        for (int x = 0; x < 4; ++x) {
+            std::uint8_t* px = &b.rgba[(y * 4 + x) * 4];
+            px[0] = px[1] = px[2] = v;
+            px[3] = 255;
+        }
+    }
+    return b;
+}
+
+const std::vector<std::string>& PictureNames() {
+    static const std::vector<std::string> names = {
+        "white", "rounded", "rounded_shadow", "pill", "circle", "half_ring", "star", "check",
+        "lock", "arrow", "line_segment", "line_cap", "gradient"};
+    return names;
+}
+
+bool MakePicture(std::string_view name, Picture& out) {
+    out = Picture{};
+    out.name = std::string(name);
+    // Rounded corners: 48 bitmap pixels shown as 28 reference pixels.
+    constexpr int kBody = 128;
+    constexpr int kRadius = 48;
+    constexpr float kRoundedScale = 28.0f / kRadius;
+    auto slice_all = [&](int border) {
+        out.sliceLeft = out.sliceTop = out.sliceRight = out.sliceBottom = border;
+    };
+    if (name == "white") {
+        out.bitmap = MakeRoundedRect(4, 4, 0.0f);
+        std::fill(out.bitmap.rgba.begin(), out.bitmap.rgba.end(), 255);
+    } else if (name == "rounded") {
+        out.bitmap = MakeRoundedRect(kBody, kBody, kRadius);
+        slice_all(kRadius);
+        out.cornerRadius = kRadius;
+        out.referenceScale = kRoundedScale;
+    } else if (name == "rounded_shadow") {
+        constexpr int kMargin = 40;
+        out.bitmap = MakeRoundedRectWithShadow(kBody, kRadius, kMargin, 12.0f, 13.0f, 0.45f);
+        slice_all(kMargin + kRadius);
+        out.outsetLeft = out.outsetTop = out.outsetRight = out.outsetBottom = kMargin;
+        out.cornerRadius = kRadius;
+        out.referenceScale = kRoundedScale;
+    } else if (name == "pill" || name == "line_segment") {
+        // A round-ended stroke: stretched along its length, the ends stay half discs.
+        constexpr int kHalf = 64;
+        out.bitmap = MakeRoundedRect(2 * kHalf + 2, 2 * kHalf + 2, kHalf);
+        slice_all(kHalf);
+        out.cornerRadius = kHalf;
+        out.cornerSizing = CornerSizing::HalfShortSide;
+    } else if (name == "circle" || name == "line_cap") {
+        out.bitmap = MakeCircle(256);
+    } else if (name == "half_ring") {
+        out.bitmap = MakeHalfRing(256, 30.0f);
+    } else if (name == "star") {
+        out.bitmap = MakeStar(256);
+    } else if (name == "check") {
+        out.bitmap = MakeCheck(256);
+    } else if (name == "lock") {
+        out.bitmap = MakeLock(256);
+    } else if (name == "arrow") {
+        out.bitmap = MakeArrow(256);
+    } else if (name == "gradient") {
+        out.bitmap = MakeVerticalGradient(256, 0.55f);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+}  // namespace tilvora::sdl

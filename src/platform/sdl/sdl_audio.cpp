@@ -1,0 +1,60 @@
+#include "platform/sdl/sdl_audio.h"
+
+#include <SDL.h>
+
+#include "base/log.h"
+
+namespace tilvora::sdl {
+
+SdlAudio::SdlAudio() = default;
+
+SdlAudio::~SdlAudio() {
+    if (device_ != 0) SDL_CloseAudioDevice(device_);
+}
+
+bool SdlAudio::Open() {
+    if (device_ != 0) return true;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        log::Warning(fmt::format("No audio: {}", SDL_GetError()));
+        return false;
+    }
+    SDL_AudioSpec want{};
+    want.freq = 44100;
+    want.format = AUDIO_S16SYS;
+    want.channels = 1;
+    want.samples = 1024;
+    SDL_AudioSpec have{};
+    // Queued audio (no callback): a new clip clears the queue, which is exactly
+    // "one source, a new clip cuts off the old one".
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+    if (device_ == 0) {
+        log::Warning(fmt::format("No audio device: {}", SDL_GetError()));
+        return false;
+    }
+    sampleRate_ = have.freq;
+    for (std::string_view name :
+         {clips::kClick, clips::kHint, clips::kSuccess, clips::kFail, clips::kLevelComplete}) {
+        clips_.emplace(std::string(name), SynthesizeClip(name, sampleRate_));
+    }
+    SDL_PauseAudioDevice(device_, 0);
+    return true;
+}
+
+void SdlAudio::Play(std::string_view clipName) {
+    auto it = clips_.find(clipName);
+    if (device_ != 0 && it == clips_.end()) {
+        log::Warning(fmt::format("Unknown sound clip \"{}\"", clipName));
+        return;
+    }
+    if (device_ == 0) return;
+    SDL_ClearQueuedAudio(device_);
+    const Clip& clip = it->second;
+    SDL_QueueAudio(device_, clip.samples.data(),
+                   static_cast<Uint32>(clip.samples.size() * sizeof(std::int16_t)));
+}
+
+void SdlAudio::Stop() {
+    if (device_ != 0) SDL_ClearQueuedAudio(device_);
+}
+
+}  // namespace tilvora::sdl

@@ -1,0 +1,66 @@
+#pragma once
+// Text labels through SDL2_ttf in DejaVu Sans. Each distinct text is rendered
+// into a texture once (white, so the label colour is a colour modulation) and
+// reused until it has gone unused for a while.
+#include <cstdint>
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+typedef struct _TTF_Font TTF_Font;
+
+namespace tilvora::sdl {
+
+enum class TextAlign { Left, Centre, Right };
+
+struct TextTexture {
+    SDL_Texture* texture = nullptr;
+    int width = 0;
+    int height = 0;
+    std::uint64_t lastUsed = 0;
+};
+
+class TextCache {
+public:
+    explicit TextCache(SDL_Renderer* renderer);
+    ~TextCache();
+    TextCache(const TextCache&) = delete;
+    TextCache& operator=(const TextCache&) = delete;
+
+    // Finds DejaVuSans.ttf and DejaVuSans-Bold.ttf in the first of the folders
+    // (each also tried with "fonts/" below it) that has them, then in the
+    // system's font folder. False when no regular font is found.
+    bool LoadFonts(const std::vector<std::string>& folders);
+    const std::string& RegularFontPath() const { return regularPath_; }
+
+    // The texture of a text; nullptr for empty text or when nothing can be rendered.
+    // wrapWidth 0 breaks lines only at '\n'.
+    const TextTexture* Get(const std::string& text, int pixelSize, bool bold, int wrapWidth,
+                           TextAlign align);
+    // Measures without caching a texture: width and height of the rendered text.
+    bool Measure(const std::string& text, int pixelSize, bool bold, int& width, int& height);
+
+    // Advances the frame counter and frees textures unused for a few seconds.
+    void EndFrame();
+
+    int RenderCount() const { return renders_; }
+    std::size_t Size() const { return cache_.size(); }
+
+private:
+    using Key = std::tuple<std::string, int, bool, int, int>;
+    TTF_Font* Font(int pixelSize, bool bold);
+
+    SDL_Renderer* renderer_;
+    std::string regularPath_;
+    std::string boldPath_;
+    std::map<std::pair<int, bool>, TTF_Font*> fonts_;
+    std::map<Key, TextTexture> cache_;
+    std::uint64_t frame_ = 0;
+    int renders_ = 0;
+    bool ttfStarted_ = false;
+};
+
+}  // namespace tilvora::sdl

@@ -1,0 +1,39 @@
+#include "platform/sdl/clips.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include <gtest/gtest.h>
+
+#include "platform/audio.h"
+
+namespace tilvora::sdl {
+namespace {
+
+TEST(Clips, EveryGameClipHasSoundThatStartsAndEndsQuietly) {
+    for (std::string_view name :
+         {clips::kClick, clips::kHint, clips::kSuccess, clips::kFail, clips::kLevelComplete}) {
+        Clip clip = SynthesizeClip(name, 44100);
+        ASSERT_GT(clip.samples.size(), 441u) << name;
+        EXPECT_LT(clip.samples.size(), 44100u * 2) << name;  // short effects, not music
+        int peak = 0;
+        for (auto s : clip.samples) peak = std::max(peak, std::abs(static_cast<int>(s)));
+        EXPECT_GT(peak, 3000) << name;
+        EXPECT_LT(std::abs(clip.samples.front()), 2000) << name;
+        EXPECT_LT(std::abs(clip.samples.back()), 2000) << name;
+    }
+}
+
+TEST(Clips, UnknownNameIsSilent) {
+    EXPECT_TRUE(SynthesizeClip("trumpet", 44100).samples.empty());
+}
+
+TEST(RecordingAudio, RemembersClipsInOrder) {
+    RecordingAudio audio;
+    audio.Play(clips::kClick);
+    audio.Play(clips::kSuccess);
+    EXPECT_EQ(audio.Played(), (std::vector<std::string>{"click", "success"}));
+}
+
+}  // namespace
+}  // namespace tilvora::sdl
