@@ -1,6 +1,7 @@
 #include "platform/sdl/text_cache.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 #include <SDL.h>
@@ -106,12 +107,6 @@ const TextTexture* TextCache::Get(const std::string& text, int pixelSize, bool b
     return pos->second.texture ? &pos->second : nullptr;
 }
 
-bool TextCache::Measure(const std::string& text, int pixelSize, bool bold, int& width, int& height) {
-    TTF_Font* font = Font(std::clamp(pixelSize, 2, 512), bold);
-    if (font == nullptr) return false;
-    return TTF_SizeUTF8(font, text.c_str(), &width, &height) == 0;
-}
-
 void TextCache::EndFrame() {
     ++frame_;
     bool over = cache_.size() > kMaxEntries;
@@ -124,6 +119,72 @@ void TextCache::EndFrame() {
             ++it;
         }
     }
+}
+
+std::vector<std::string> TtfTextMeasurer::WrapLines(TTF_Font* font, std::string_view utf8,
+                                                    int maxWidth) {
+    std::vector<std::string> lines;
+    auto width_of = [&](const std::string& s) {
+        int w = 0, h = 0;
+        TTF_SizeUTF8(font, s.c_str(), &w, &h);
+        return w;
+    };
+    std::size_t start = 0;
+    while (true) {
+        std::size_t nl = utf8.find('\n', start);
+        std::string_view para = utf8.substr(start, nl == std::string_view::npos ? nl : nl - start);
+        if (maxWidth <= 0) {
+            lines.emplace_back(para);
+        } else {
+            std::string line;
+            std::size_t i = 0;
+            bool any = false;
+            while (i <= para.size()) {
+                std::size_t sp = para.find(' ', i);
+                if (sp == std::string_view::npos) sp = para.size();
+                std::string word(para.substr(i, sp - i));
+                std::string candidate = line.empty() && !any ? word : line + " " + word;
+                if (any && width_of(candidate) > maxWidth) {
+                    lines.push_back(line);
+                    line = word;
+                } else {
+                    line = candidate;
+                }
+                any = true;
+                i = sp + 1;
+            }
+            lines.push_back(line);
+        }
+        if (nl == std::string_view::npos) break;
+        start = nl + 1;
+    }
+    return lines;
+}
+
+glm::vec2 TtfTextMeasurer::Measure(std::string_view utf8, const TextStyle& style, float maxWidth) const {
+    int size = std::clamp(static_cast<int>(std::lround(style.fontSize)), 2, 512);
+    int wrap = maxWidth > 0 ? static_cast<int>(std::floor(maxWidth)) : 0;
+    auto key = std::make_tuple(std::string(utf8), size, style.bold, wrap,
+                               static_cast<int>(std::lround(style.lineSpacing * 100)));
+    auto it = memo_.find(key);
+    if (it != memo_.end()) return it->second;
+    TTF_Font* font = cache_.Font(size, style.bold);
+    glm::vec2 result(0.0f);
+    if (font != nullptr && !utf8.empty()) {
+        std::vector<std::string> lines = WrapLines(font, utf8, wrap);
+        int widest = 0;
+        for (const std::string& l : lines) {
+            int w = 0, h = 0;
+            TTF_SizeUTF8(font, l.c_str(), &w, &h);
+            widest = std::max(widest, w);
+        }
+        float skip = static_cast<float>(TTF_FontLineSkip(font)) * style.lineSpacing;
+        float height = skip * (lines.size() - 1) + static_cast<float>(TTF_FontHeight(font));
+        result = glm::vec2(static_cast<float>(widest), height);
+    }
+    if (memo_.size() > 4096) memo_.clear();
+    memo_.emplace(std::move(key), result);
+    return result;
 }
 
 }  // namespace tilvora::sdl

@@ -8,6 +8,8 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/text_measure.h"
+
 struct SDL_Renderer;
 struct SDL_Texture;
 typedef struct _TTF_Font TTF_Font;
@@ -40,8 +42,8 @@ public:
     // wrapWidth 0 breaks lines only at '\n'.
     const TextTexture* Get(const std::string& text, int pixelSize, bool bold, int wrapWidth,
                            TextAlign align);
-    // Measures without caching a texture: width and height of the rendered text.
-    bool Measure(const std::string& text, int pixelSize, bool bold, int& width, int& height);
+    // The font at a pixel size (opened once); nullptr when there is no font.
+    TTF_Font* Font(int pixelSize, bool bold);
 
     // Advances the frame counter and frees textures unused for a few seconds.
     void EndFrame();
@@ -51,7 +53,6 @@ public:
 
 private:
     using Key = std::tuple<std::string, int, bool, int, int>;
-    TTF_Font* Font(int pixelSize, bool bold);
 
     SDL_Renderer* renderer_;
     std::string regularPath_;
@@ -61,6 +62,21 @@ private:
     std::uint64_t frame_ = 0;
     int renders_ = 0;
     bool ttfStarted_ = false;
+};
+
+// Layout sizes from the real font, wrapping the way SDL_ttf wraps (greedy, at
+// spaces). Results are remembered: layout asks for the same texts again and again.
+class TtfTextMeasurer final : public TextMeasurer {
+public:
+    explicit TtfTextMeasurer(TextCache& cache) : cache_(cache) {}
+    glm::vec2 Measure(std::string_view utf8, const TextStyle& style, float maxWidth) const override;
+
+    // The lines a text breaks into at a width in pixels (0: only at '\n').
+    static std::vector<std::string> WrapLines(TTF_Font* font, std::string_view utf8, int maxWidth);
+
+private:
+    TextCache& cache_;
+    mutable std::map<std::tuple<std::string, int, bool, int, int>, glm::vec2> memo_;
 };
 
 }  // namespace tilvora::sdl

@@ -1,0 +1,175 @@
+#include "game/demo_scene.h"
+
+#include <string>
+#include <vector>
+
+#include "base/text.h"
+#include "platform/audio.h"
+#include "platform/button.h"
+#include "platform/canvas.h"
+#include "platform/engine.h"
+#include "platform/graphic.h"
+#include "platform/layout_groups.h"
+#include "platform/rect_transform.h"
+#include "platform/text.h"
+
+namespace tilvora {
+namespace {
+
+// One theme for the demo: deep indigo, warm cream tiles, an amber accent.
+constexpr Color kIndigo = Hex(0x34308A);
+constexpr Color kInk = Hex(0x241E5C);
+constexpr Color kCream = Hex(0xFFF3DA);
+constexpr Color kAmber = Hex(0xFFB020);
+constexpr Color kLavender = Hex(0xC9C3F5);
+constexpr Color kTeal = Hex(0x2EC4A6);
+constexpr Color kWhite = Hex(0xFFFFFF);
+
+GameObject* Box(Scene& scene, const std::string& name, GameObject* parent, glm::vec2 anchor, glm::vec2 size,
+                glm::vec2 position) {
+    GameObject* o = scene.CreateUIObject(name, parent);
+    RectTransform* rt = o->rectTransform();
+    rt->SetAnchors(anchor, anchor);
+    rt->SetSizeDelta(size);
+    rt->SetAnchoredPosition(position);
+    return o;
+}
+
+Image* AddImage(GameObject* o, const std::string& sprite, Color color, bool raycast = false) {
+    auto* image = o->AddComponent<Image>();
+    image->sprite = sprite;
+    image->color = color;
+    image->raycastTarget = raycast;
+    return image;
+}
+
+Text* AddLabel(GameObject* o, const std::string& text, float size, bool bold, Color color,
+               TextAnchor alignment = TextAnchor::MiddleCenter) {
+    auto* label = o->AddComponent<Text>();
+    label->text = text;
+    label->fontSize = size;
+    label->bold = bold;
+    label->color = color;
+    label->alignment = alignment;
+    label->raycastTarget = false;
+    return label;
+}
+
+GameObject* Label(Scene& scene, const std::string& name, GameObject* parent, float y, const std::string& text,
+                  float size, bool bold, Color color) {
+    GameObject* o = Box(scene, name, parent, {0.5f, 1.0f}, {960, size * 1.5f}, {0, y});
+    AddLabel(o, text, size, bold, color);
+    return o;
+}
+
+// Counts presses and moves the button's colour along a small palette.
+class DemoButton final : public Component {
+    TILVORA_COMPONENT(DemoButton)
+
+public:
+    Ref<Image> background;
+    Ref<Text> label;
+    AudioOutput* audio = nullptr;
+    int presses = 0;
+
+    void VisitRefs(RefVisitor& v) override {
+        v(background);
+        v(label);
+    }
+    void OnPressed() {
+        ++presses;
+        static const Color palette[] = {kAmber, kTeal, Hex(0xF2668B), Hex(0x6C8CFF)};
+        if (background) background->color = palette[presses % 4];
+        if (label) label->text = Format(presses == 1 ? "Pressed {0} time" : "Pressed {0} times", std::to_string(presses));
+        if (audio) audio->Play(clips::kClick);
+    }
+};
+
+}  // namespace
+
+GameObject* BuildDemoScene(Engine& engine, AudioOutput& audio) {
+    Scene& scene = engine.scene();
+    GameObject* canvas = scene.CreateUIObject("Canvas");
+    canvas->AddComponent<Canvas>();
+    auto* scaler = canvas->AddComponent<CanvasScaler>();
+    scaler->matchWidthOrHeight = 0.5f;
+
+    GameObject* background = scene.CreateUIObject("Background", canvas);
+    background->rectTransform()->Stretch();
+    AddImage(background, "gradient", kIndigo);
+
+    Label(scene, "Title", canvas, -150, "Tilvora", 120, true, kWhite);
+    Label(scene, "Subtitle", canvas, -265, "Find the hidden words", 48, false, kLavender);
+
+    // The three scripts the game's font must cover.
+    GameObject* panel = Box(scene, "LanguagePanel", canvas, {0.5f, 1.0f}, {960, 330}, {0, -500});
+    AddImage(panel, "rounded", Color(1, 1, 1, 0.10f));
+    struct Line {
+        const char* name;
+        const char* text;
+    };
+    const Line lines[] = {{"EnglishText", "English: Drag across the letters"},
+                          {"TurkishText", "Türkçe: Harfleri sürükle — İı Şş Ğğ Çç Öö Üü"},
+                          {"RussianText", "русский: Проведи по буквам — Жж Щщ Ёё Юю"}};
+    for (int i = 0; i < 3; ++i) {
+        GameObject* line = Box(scene, lines[i].name, panel, {0.5f, 1.0f}, {900, 80}, {0, -70.0f - 95.0f * i});
+        AddLabel(line, lines[i].text, 44, false, i == 0 ? kWhite : kLavender);
+    }
+
+    // A 4 x 4 board of letter tiles; two are traced (amber) with the line between them.
+    GameObject* board = Box(scene, "Board", canvas, {0.5f, 0.5f}, {720, 720}, {0, -110});
+    auto* grid = board->AddComponent<GridLayoutGroup>();
+    grid->cellSize = {165, 165};
+    grid->spacing = {20, 20};
+    grid->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
+    grid->constraintCount = 4;
+    grid->childAlignment = TextAnchor::MiddleCenter;
+    const std::u16string letters = u"TİLVŞĞORЖЯЮAÇÖÜЁ";
+    for (std::size_t i = 0; i < letters.size(); ++i) {
+        bool traced = i == 5 || i == 6;
+        GameObject* tile = scene.CreateUIObject("Tile" + std::to_string(i), board);
+        AddImage(tile, "rounded_shadow", traced ? kAmber : kCream);
+        GameObject* letter = scene.CreateUIObject("Letter", tile);
+        letter->rectTransform()->Stretch();
+        AddLabel(letter, ToUtf8(letters[i]), 100, true, traced ? kWhite : kInk);
+    }
+
+    // A row of the generated pictures.
+    GameObject* icons = Box(scene, "Icons", canvas, {0.5f, 0.0f}, {900, 130}, {0, 520});
+    auto* row = icons->AddComponent<HorizontalLayoutGroup>();
+    row->spacing = 40;
+    row->childAlignment = TextAnchor::MiddleCenter;
+    row->childForceExpandWidth = false;
+    row->childForceExpandHeight = false;
+    const char* pictures[] = {"star", "check", "lock", "arrow", "circle"};
+    for (const char* name : pictures) {
+        GameObject* icon = scene.CreateUIObject(std::string("Icon_") + name, icons);
+        icon->rectTransform()->SetSizeDelta({110, 110});
+        Image* image = AddImage(icon, name, std::string(name) == "star" ? kAmber : kLavender);
+        if (std::string(name) == "circle") {
+            // A filled picture: a pie at 70 %.
+            image->type = Image::Type::Filled;
+            image->fillAmount = 0.7f;
+            image->color = kTeal;
+        }
+    }
+
+    GameObject* button = Box(scene, "DemoButton", canvas, {0.5f, 0.0f}, {600, 150}, {0, 270});
+    Image* buttonImage = AddImage(button, "pill", kAmber, true);
+    auto* b = button->AddComponent<Button>();
+    b->targetGraphic = buttonImage;
+    b->colors.pressedColor = Color(0.8f, 0.8f, 0.8f, 1.0f);
+    GameObject* buttonLabel = scene.CreateUIObject("DemoButtonLabel", button);
+    buttonLabel->rectTransform()->Stretch();
+    Text* text = AddLabel(buttonLabel, "Press me", 56, true, kInk);
+    auto* demo = button->AddComponent<DemoButton>();
+    demo->background = buttonImage;
+    demo->label = text;
+    demo->audio = &audio;
+    b->onClick.AddListener(demo, &DemoButton::OnPressed);
+
+    Label(scene, "Footer", canvas, -1860, "Türkçe · English · русский", 36, false, Color(kLavender.r, kLavender.g, kLavender.b, 0.7f));
+    return canvas;
+}
+
+}  // namespace tilvora

@@ -1,0 +1,15 @@
+#pragma once
+// A demonstration scene shown until the game's own scene exists: texts in three
+// scripts, a grid of letter tiles, the generated pictures, and a button that
+// changes colour each time it is pressed.
+namespace tilvora {
+
+class AudioOutput;
+class Engine;
+class GameObject;
+
+// Builds the scene into the engine; returns the canvas root. Clicking the button
+// plays the "click" clip through `audio`.
+GameObject* BuildDemoScene(Engine& engine, AudioOutput& audio);
+
+}  // namespace tilvora

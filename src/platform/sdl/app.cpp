@@ -1,0 +1,280 @@
+#include "platform/sdl/app.h"
+
+#include <cmath>
+#include <filesystem>
+
+#include <SDL.h>
+
+#include "base/log.h"
+#include "platform/engine.h"
+#include "platform/paths.h"
+#include "platform/sdl/picture_textures.h"
+#include "platform/sdl/renderer.h"
+#include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/text_cache.h"
+
+namespace tilvora::sdl {
+
+SdlApp::SdlApp(Engine& engine, AppOptions options)
+    : engine_(engine), options_(std::move(options)), headless_(options_.headless) {
+    script_ = std::make_unique<ScriptRunner>(*this);
+    if (headless_) recording_ = std::make_unique<RecordingAudio>();
+    else sdlAudio_ = std::make_unique<SdlAudio>();
+}
+
+SdlApp::~SdlApp() {
+    // The engine outlives this backend; its measurer must not point at our fonts.
+    engine_.SetTextMeasurer(std::make_unique<EstimatingTextMeasurer>());
+    ui_.reset();
+    text_.reset();
+    pictures_.reset();
+    sdlAudio_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (sdlStarted_) SDL_Quit();
+}
+
+AudioOutput& SdlApp::audio() {
+    if (recording_) return *recording_;
+    return *sdlAudio_;
+}
+
+bool SdlApp::Start() {
+    bool ok = headless_ ? StartHeadless() : StartWindow();
+    if (!ok) return false;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    pictures_ = std::make_unique<PictureTextures>(renderer_);
+    StartText();
+    ui_ = std::make_unique<UiRenderer>(renderer_, *text_, *pictures_);
+    ScreenInfo& screen = engine_.screen();
+    screen.safeLeft = options_.safeArea.left;
+    screen.safeTop = options_.safeArea.top;
+    screen.safeRight = options_.safeArea.right;
+    screen.safeBottom = options_.safeArea.bottom;
+    if (sdlAudio_) sdlAudio_->Open();
+    return true;
+}
+
+bool SdlApp::StartHeadless() {
+    // A software renderer on a plain surface needs no video driver; the hint only
+    // keeps SDL away from any display should something initialise video.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen,dummy");
+    if (SDL_Init(0) != 0) {
+        log::Error(fmt::format("SDL could not start: {}", SDL_GetError()));
+        return false;
+    }
+    sdlStarted_ = true;
+    int w = std::max(1, options_.width), h = std::max(1, options_.height);
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (surface_ == nullptr) {
+        log::Error(fmt::format("No off-screen surface of {}x{}: {}", w, h, SDL_GetError()));
+        return false;
+    }
+    renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    if (renderer_ == nullptr) {
+        log::Error(fmt::format("No software renderer: {}", SDL_GetError()));
+        return false;
+    }
+    engine_.SetScreenSize(w, h);
+    return true;
+}
+
+bool SdlApp::StartWindow() {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    // Touch arrives as finger events; synthesized mouse events would press twice.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        log::Error(fmt::format("SDL could not start the video: {}", SDL_GetError()));
+        return false;
+    }
+    sdlStarted_ = true;
+    int w = kWindowWidth, h = kWindowHeight;
+    if (options_.width != 1080 || options_.height != 1920) {
+        w = options_.width;
+        h = options_.height;
+    }
+    window_ = SDL_CreateWindow("Tilvora", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (window_ == nullptr) {
+        log::Error(fmt::format("No window: {}", SDL_GetError()));
+        return false;
+    }
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (renderer_ == nullptr) {
+        log::Warning(fmt::format("No accelerated renderer ({}); drawing in software", SDL_GetError()));
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (renderer_ == nullptr) {
+        log::Error(fmt::format("No renderer: {}", SDL_GetError()));
+        return false;
+    }
+    UpdateScreenSize();
+    return true;
+}
+
+void SdlApp::StartText() {
+    text_ = std::make_unique<TextCache>(renderer_);
+    std::vector<std::string> folders;
+    folders.push_back(paths::ExecutableDir().string());
+    for (const auto& root : engine_.config().contentRoots) folders.push_back(root.string());
+    text_->LoadFonts(folders);
+    engine_.SetTextMeasurer(std::make_unique<TtfTextMeasurer>(*text_));
+}
+
+void SdlApp::UpdateScreenSize() {
+    int w = 0, h = 0;
+    if (renderer_ && SDL_GetRendererOutputSize(renderer_, &w, &h) == 0 && w > 0 && h > 0) {
+        if (w != engine_.screen().width || h != engine_.screen().height) engine_.SetScreenSize(w, h);
+    }
+}
+
+glm::vec2 SdlApp::WindowToScreen(float x, float y) const {
+    int ww = 1, wh = 1;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    float sx = static_cast<float>(engine_.screen().width) / std::max(1, ww);
+    float sy = static_cast<float>(engine_.screen().height) / std::max(1, wh);
+    return {x * sx, engine_.screen().height - y * sy};
+}
+
+bool SdlApp::PumpEvents() {
+    EventSystem& events = engine_.eventSystem();
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT:
+                closed_ = true;
+                break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateScreenSize();
+                break;
+            case SDL_KEYDOWN:
+                if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
+                    events.FeedBackKey();
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT && activeFinger_ < 0) {
+                    pointerDown_ = true;
+                    events.FeedPointer(PointerPhase::Down, WindowToScreen(e.button.x, e.button.y));
+                }
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT && pointerDown_) {
+                    pointerDown_ = false;
+                    events.FeedPointer(PointerPhase::Up, WindowToScreen(e.button.x, e.button.y));
+                }
+                break;
+            case SDL_MOUSEMOTION:
+                if (e.motion.which != SDL_TOUCH_MOUSEID && activeFinger_ < 0)
+                    events.FeedPointer(PointerPhase::Move, WindowToScreen(e.motion.x, e.motion.y));
+                break;
+            case SDL_MOUSEWHEEL:
+                if (e.wheel.which != SDL_TOUCH_MOUSEID) {
+                    int mx = 0, my = 0;
+                    SDL_GetMouseState(&mx, &my);
+                    events.FeedScroll(WindowToScreen(static_cast<float>(mx), static_cast<float>(my)),
+                                      {e.wheel.preciseX, e.wheel.preciseY});
+                }
+                break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: {
+                // One pointer: the first finger down is followed until it lifts.
+                glm::vec2 p(e.tfinger.x * engine_.screen().width, (1.0f - e.tfinger.y) * engine_.screen().height);
+                long long id = static_cast<long long>(e.tfinger.fingerId);
+                if (e.type == SDL_FINGERDOWN && activeFinger_ < 0 && !pointerDown_) {
+                    activeFinger_ = id;
+                    events.FeedPointer(PointerPhase::Down, p);
+                } else if (e.type == SDL_FINGERMOTION && id == activeFinger_) {
+                    events.FeedPointer(PointerPhase::Move, p);
+                } else if (e.type == SDL_FINGERUP && id == activeFinger_) {
+                    activeFinger_ = -1;
+                    events.FeedPointer(PointerPhase::Up, p);
+                }
+                break;
+            }
+            default:
+                break;
+        }
+    }
+    return !closed_;
+}
+
+void SdlApp::Draw() {
+    if (!ui_) return;
+    ui_->Draw(engine_.CollectDrawList(), engine_.screen().width, engine_.screen().height, background_);
+    ++framesDrawn_;
+}
+
+void SdlApp::StepFrame() {
+    if (!headless_) PumpEvents();
+    engine_.RunFrame();
+    // Headless frames are drawn only when a screenshot asks for the picture: the
+    // drawing reads the scene and changes nothing, so skipping it changes nothing.
+    if (!headless_) {
+        Draw();
+        SDL_RenderPresent(renderer_);
+    }
+}
+
+int SdlApp::Run() {
+    if (!options_.script.empty()) {
+        int status = script_->RunFile(options_.script);
+        if (status == 0) log::Info(fmt::format("Script {} passed", options_.script));
+        else std::fprintf(stderr, "%s\n", script_->failure().c_str());
+        return status;
+    }
+    if (headless_) {
+        RunFrames(60);
+        return 0;
+    }
+    while (!closed_ && !engine_.application().quitRequested()) {
+        Uint64 start = SDL_GetTicks64();
+        StepFrame();
+        // Without vsync (a software window) keep to about 60 frames a second.
+        Uint64 spent = SDL_GetTicks64() - start;
+        if (spent < 16) SDL_Delay(static_cast<Uint32>(16 - spent));
+    }
+    return 0;
+}
+
+// --- ScriptHost
+
+Scene& SdlApp::scene() { return engine_.scene(); }
+
+void SdlApp::RunFrames(int count) {
+    for (int i = 0; i < count && !closed_; ++i) StepFrame();
+}
+
+double SdlApp::FrameSeconds() const { return 1.0 / 60.0; }
+
+glm::vec2 SdlApp::ScreenSize() const {
+    return {static_cast<float>(engine_.screen().width), static_cast<float>(engine_.screen().height)};
+}
+
+void SdlApp::PointerDown(glm::vec2 position) { engine_.eventSystem().FeedPointer(PointerPhase::Down, position); }
+void SdlApp::PointerMove(glm::vec2 position) { engine_.eventSystem().FeedPointer(PointerPhase::Move, position); }
+void SdlApp::PointerUp(glm::vec2 position) { engine_.eventSystem().FeedPointer(PointerPhase::Up, position); }
+void SdlApp::BackKey() { engine_.eventSystem().FeedBackKey(); }
+
+bool SdlApp::Screenshot(const std::string& path, std::string& error) {
+    if (!renderer_) {
+        error = "no renderer";
+        return false;
+    }
+    Draw();
+    if (!SaveScreenshot(renderer_, path)) {
+        error = fmt::format("it could not be written ({})", SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+std::string SdlApp::ResolveShotPath(const std::string& path) const {
+    std::filesystem::path p(path);
+    if (p.is_absolute() || options_.shotsDir.empty()) return path;
+    return (std::filesystem::path(options_.shotsDir) / p).string();
+}
+
+}  // namespace tilvora::sdl

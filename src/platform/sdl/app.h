@@ -1,0 +1,111 @@
+#pragma once
+// The SDL program around an Engine: a window with input and sound, or (headless) a
+// software renderer on an off-screen surface with a silent recording audio output.
+//
+//   Engine engine(EngineConfig::FromOptions(options));
+//   sdl::SdlApp app(engine, options);
+//   if (!app.Start()) return 1;            // window or surface, fonts, text measurer
+//   BuildScene(engine, app.audio());
+//   RegisterGameCommands(app.script());    // only meaningful with --script
+//   return app.Run();                      // the loop, or the script; the exit status
+//
+// Screen size: the window's drawable size in pixels (high-DPI aware; resizing
+// follows), or --size in headless runs. The safe area comes from --safe-area.
+// Input: mouse and touch feed the engine's event system as one pointer; Escape and
+// the Android back key are the back key.
+#include <memory>
+#include <string>
+
+#include "platform/audio.h"
+#include "platform/options.h"
+#include "platform/script.h"
+#include "platform/ui_types.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Window;
+
+namespace tilvora {
+class Engine;
+}
+
+namespace tilvora::sdl {
+
+class PictureTextures;
+class TextCache;
+class UiRenderer;
+class SdlAudio;
+
+class SdlApp final : public ScriptHost {
+public:
+    SdlApp(Engine& engine, AppOptions options);
+    ~SdlApp() override;
+    SdlApp(const SdlApp&) = delete;
+    SdlApp& operator=(const SdlApp&) = delete;
+
+    // The default window of a windowed run, in window points.
+    static constexpr int kWindowWidth = 540;
+    static constexpr int kWindowHeight = 960;
+
+    // Opens the window (or the off-screen surface), loads the fonts and installs the
+    // real-font text measurer in the engine. False, with the reason logged, on failure.
+    bool Start();
+    // Windowed: runs frames until the game or the window asks to quit (0).
+    // With --script: runs the script (0 when every line passed, else 1).
+    // Headless without a script: one second of frames (0).
+    int Run();
+
+    AudioOutput& audio();
+    // The recording output of a headless run; nullptr in a windowed one.
+    RecordingAudio* recordingAudio() { return recording_.get(); }
+    ScriptRunner& script() { return *script_; }
+    Engine& engine() { return engine_; }
+
+    void SetBackground(Color color) { background_ = color; }
+    // Draws the current frame (without presenting).
+    void Draw();
+    int framesDrawn() const { return framesDrawn_; }
+
+    // --- ScriptHost
+    Scene& scene() override;
+    void RunFrames(int count) override;
+    double FrameSeconds() const override;
+    glm::vec2 ScreenSize() const override;
+    void PointerDown(glm::vec2 position) override;
+    void PointerMove(glm::vec2 position) override;
+    void PointerUp(glm::vec2 position) override;
+    void BackKey() override;
+    bool Screenshot(const std::string& path, std::string& error) override;
+    std::string ResolveShotPath(const std::string& path) const override;
+
+private:
+    bool StartWindow();
+    bool StartHeadless();
+    void StartText();
+    // Window events to the engine; false once the window was closed.
+    bool PumpEvents();
+    void UpdateScreenSize();
+    void StepFrame();
+    glm::vec2 WindowToScreen(float x, float y) const;
+
+    Engine& engine_;
+    AppOptions options_;
+    bool headless_;
+    bool sdlStarted_ = false;
+    SDL_Window* window_ = nullptr;
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<PictureTextures> pictures_;
+    std::unique_ptr<TextCache> text_;
+    std::unique_ptr<UiRenderer> ui_;
+    std::unique_ptr<SdlAudio> sdlAudio_;
+    std::unique_ptr<RecordingAudio> recording_;
+    std::unique_ptr<ScriptRunner> script_;
+    Color background_{0.09f, 0.07f, 0.22f, 1.0f};
+    bool pointerDown_ = false;
+    long long activeFinger_ = -1;
+    bool closed_ = false;
+    int framesDrawn_ = 0;
+};
+
+}  // namespace tilvora::sdl

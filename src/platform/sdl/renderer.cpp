@@ -1,0 +1,331 @@
+#include "platform/sdl/renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include <SDL.h>
+
+#include "platform/canvas.h"
+#include "platform/game_object.h"
+#include "platform/graphic.h"
+#include "platform/rect_transform.h"
+#include "platform/sdl/picture_textures.h"
+#include "platform/sdl/text_cache.h"
+#include "platform/text.h"
+
+namespace tilvora::sdl {
+namespace {
+
+using glm::vec2;
+
+Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+// The item's rectangle on screen (y down): its top-left corner and the unit
+// vectors along its top edge (ex) and down its left edge (ey), plus its size.
+struct Frame {
+    vec2 origin;
+    vec2 ex{1, 0};
+    vec2 ey{0, 1};
+    float width = 0;
+    float height = 0;
+    bool axisAligned = true;
+
+    vec2 At(float x, float y) const { return origin + ex * x + ey * y; }
+};
+
+Frame MakeFrame(const DrawItem& item, int screenHeight) {
+    auto flip = [&](vec2 p) { return vec2(p.x, static_cast<float>(screenHeight) - p.y); };
+    vec2 bl = flip(item.corners[0]), tl = flip(item.corners[1]), tr = flip(item.corners[2]);
+    Frame f;
+    f.origin = tl;
+    vec2 across = tr - tl, down = bl - tl;
+    f.width = glm::length(across);
+    f.height = glm::length(down);
+    if (f.width > 0) f.ex = across / f.width;
+    if (f.height > 0) f.ey = down / f.height;
+    f.axisAligned = std::abs(f.ex.y) < 1e-4f && f.ex.x > 0 && std::abs(f.ey.x) < 1e-4f && f.ey.y > 0;
+    return f;
+}
+
+// A piece of a picture: a rectangle in the frame (pixels from its top left) and
+// the part of the texture it shows (fractions, from the top left).
+struct Piece {
+    float x0, y0, x1, y1;
+    float s0, t0, s1, t1;
+};
+
+SDL_Color ToSdl(Color c) { return SDL_Color{ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
+
+void DrawPieces(SDL_Renderer* r, SDL_Texture* texture, int texW, int texH, const Frame& f,
+                const std::vector<Piece>& pieces, Color color) {
+    if (texture == nullptr || pieces.empty()) return;
+    if (f.axisAligned) {
+        SDL_SetTextureColorMod(texture, ToByte(color.r), ToByte(color.g), ToByte(color.b));
+        SDL_SetTextureAlphaMod(texture, ToByte(color.a));
+        for (const Piece& p : pieces) {
+            // Edges snap to whole pixels so neighbouring pieces neither gap nor overlap.
+            int left = static_cast<int>(std::lround(f.origin.x + p.x0));
+            int right = static_cast<int>(std::lround(f.origin.x + p.x1));
+            int top = static_cast<int>(std::lround(f.origin.y + p.y0));
+            int bottom = static_cast<int>(std::lround(f.origin.y + p.y1));
+            if (right <= left || bottom <= top) continue;
+            SDL_Rect src{static_cast<int>(std::lround(p.s0 * texW)), static_cast<int>(std::lround(p.t0 * texH)),
+                         0, 0};
+            src.w = static_cast<int>(std::lround(p.s1 * texW)) - src.x;
+            src.h = static_cast<int>(std::lround(p.t1 * texH)) - src.y;
+            if (src.w <= 0 || src.h <= 0) continue;
+            SDL_Rect dst{left, top, right - left, bottom - top};
+            SDL_RenderCopy(r, texture, &src, &dst);
+        }
+        return;
+    }
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    SDL_Color c = ToSdl(color);
+    for (const Piece& p : pieces) {
+        int base = static_cast<int>(vertices.size());
+        auto add = [&](float x, float y, float s, float t) {
+            vec2 pos = f.At(x, y);
+            vertices.push_back(SDL_Vertex{SDL_FPoint{pos.x, pos.y}, c, SDL_FPoint{s, t}});
+        };
+        add(p.x0, p.y0, p.s0, p.t0);
+        add(p.x1, p.y0, p.s1, p.t0);
+        add(p.x1, p.y1, p.s1, p.t1);
+        add(p.x0, p.y1, p.s0, p.t1);
+        for (int i : {0, 1, 2, 0, 2, 3}) indices.push_back(base + i);
+    }
+    SDL_RenderGeometry(r, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                       static_cast<int>(indices.size()));
+}
+
+// The point where a ray from the centre at `angle` (radians, y up, 0 = right)
+// leaves the rectangle, in frame pixels (y down).
+vec2 RayToEdge(float w, float h, float angle) {
+    float dx = std::cos(angle), dy = -std::sin(angle);
+    float hw = w * 0.5f, hh = h * 0.5f;
+    float t = std::min(std::abs(dx) > 1e-6f ? hw / std::abs(dx) : 1e9f,
+                       std::abs(dy) > 1e-6f ? hh / std::abs(dy) : 1e9f);
+    return vec2(hw + dx * t, hh + dy * t);
+}
+
+void DrawRadial(SDL_Renderer* r, SDL_Texture* texture, const Frame& f, const Image& image, Color color,
+                float x0, float y0, float w, float h) {
+    float amount = std::clamp(image.fillAmount, 0.0f, 1.0f);
+    if (amount <= 0.0f || w <= 0 || h <= 0) return;
+    const float kPi = 3.14159265f;
+    // Origin 0 bottom, 1 right, 2 top, 3 left.
+    const float starts[] = {-kPi / 2, 0.0f, kPi / 2, kPi};
+    float start = starts[std::clamp(image.fillOrigin, 0, 3)];
+    float sweep = amount * 2 * kPi * (image.fillClockwise ? -1.0f : 1.0f);
+    // Steps of at most 4 degrees, plus the corners so straight edges stay straight.
+    std::vector<float> angles;
+    int steps = std::max(1, static_cast<int>(std::ceil(std::abs(sweep) / (kPi / 45))));
+    for (int i = 0; i <= steps; ++i) angles.push_back(start + sweep * i / steps);
+    SDL_Color c = ToSdl(color);
+    std::vector<SDL_Vertex> v;
+    std::vector<int> idx;
+    auto vertex = [&](vec2 local) {
+        vec2 pos = f.At(x0 + local.x, y0 + local.y);
+        v.push_back(SDL_Vertex{SDL_FPoint{pos.x, pos.y}, c, SDL_FPoint{local.x / w, local.y / h}});
+    };
+    vertex(vec2(w * 0.5f, h * 0.5f));
+    vec2 prev = RayToEdge(w, h, angles[0]);
+    for (std::size_t i = 1; i < angles.size(); ++i) {
+        vec2 next = RayToEdge(w, h, angles[i]);
+        // A corner between the two rays: add it so the fan covers the corner.
+        float lo = std::min(angles[i - 1], angles[i]), hi = std::max(angles[i - 1], angles[i]);
+        float corner_angles[4];
+        for (int k = 0; k < 4; ++k) {
+            float cx = (k == 0 || k == 3) ? w * 0.5f : -w * 0.5f;
+            float cy = (k < 2) ? h * 0.5f : -h * 0.5f;
+            corner_angles[k] = std::atan2(cy, cx);
+        }
+        std::vector<vec2> chain{prev};
+        for (float ca : corner_angles) {
+            for (float turn = -4 * kPi; turn <= 4 * kPi; turn += 2 * kPi) {
+                float a = ca + turn;
+                if (a > lo && a < hi) chain.push_back(RayToEdge(w, h, a));
+            }
+        }
+        chain.push_back(next);
+        for (std::size_t k = 1; k < chain.size(); ++k) {
+            int base = static_cast<int>(v.size());
+            vertex(chain[k - 1]);
+            vertex(chain[k]);
+            idx.insert(idx.end(), {0, base, base + 1});
+        }
+        prev = next;
+    }
+    SDL_RenderGeometry(r, texture, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
+}
+
+float CanvasScaleOf(const DrawItem& item) {
+    if (item.rect == nullptr) return 1.0f;
+    if (const Canvas* canvas = item.rect->GetComponentInParent<Canvas>()) {
+        float s = canvas->scaleFactor();
+        if (s > 0) return s;
+    }
+    return 1.0f;
+}
+
+}  // namespace
+
+void UiRenderer::Draw(const std::vector<DrawItem>& items, int screenWidth, int screenHeight, Color background) {
+    screenWidth_ = screenWidth;
+    screenHeight_ = screenHeight;
+    itemsDrawn_ = 0;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, ToByte(background.r), ToByte(background.g), ToByte(background.b), 255);
+    SDL_RenderClear(renderer_);
+    for (const DrawItem& item : items) {
+        if (item.graphic == nullptr || item.color.a <= 0.0f) continue;
+        if (!ApplyClip(item)) continue;
+        if (const auto* image = dynamic_cast<const Image*>(item.graphic)) {
+            DrawImage(*image, item);
+        } else if (const auto* text = dynamic_cast<const Text*>(item.graphic)) {
+            DrawText(*text, item);
+        }
+        ++itemsDrawn_;
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    text_.EndFrame();
+}
+
+bool UiRenderer::ApplyClip(const DrawItem& item) {
+    if (!item.clip) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return true;
+    }
+    const Rect& c = *item.clip;
+    int left = static_cast<int>(std::floor(c.x + 0.5f));
+    int right = static_cast<int>(std::floor(c.x + c.width + 0.5f));
+    int top = static_cast<int>(std::floor(screenHeight_ - (c.y + c.height) + 0.5f));
+    int bottom = static_cast<int>(std::floor(screenHeight_ - c.y + 0.5f));
+    if (right <= left || bottom <= top) return false;
+    SDL_Rect rect{left, top, right - left, bottom - top};
+    SDL_RenderSetClipRect(renderer_, &rect);
+    return true;
+}
+
+void UiRenderer::DrawImage(const Image& image, const DrawItem& item) {
+    Frame f = MakeFrame(item, screenHeight_);
+    if (f.width < 0.01f || f.height < 0.01f) return;
+    const PictureTexture& pt = pictures_.Get(image.sprite);
+    const Picture& pic = pt.picture;
+    const int tw = pic.bitmap.width, th = pic.bitmap.height;
+
+    if (image.type == Image::Type::Filled) {
+        float a = std::clamp(image.fillAmount, 0.0f, 1.0f);
+        if (image.fillMethod == Image::FillMethod::Radial360) {
+            DrawRadial(renderer_, pt.texture, f, image, item.color, 0, 0, f.width, f.height);
+            return;
+        }
+        Piece p{0, 0, f.width, f.height, 0, 0, 1, 1};
+        if (image.fillMethod == Image::FillMethod::Horizontal) {
+            if (image.fillOrigin == 0) {
+                p.x1 = f.width * a;
+                p.s1 = a;
+            } else {
+                p.x0 = f.width * (1 - a);
+                p.s0 = 1 - a;
+            }
+        } else if (image.fillOrigin == 0) {  // from the bottom
+            p.y0 = f.height * (1 - a);
+            p.t0 = 1 - a;
+        } else {
+            p.y1 = f.height * a;
+            p.t1 = a;
+        }
+        DrawPieces(renderer_, pt.texture, tw, th, f, {p}, item.color);
+        return;
+    }
+
+    if (!pic.Sliced()) {
+        Piece p{0, 0, f.width, f.height, 0, 0, 1, 1};
+        if (image.preserveAspect && tw > 0 && th > 0) {
+            float aspect = static_cast<float>(tw) / th;
+            float w = f.width, h = f.height;
+            if (w / h > aspect) w = h * aspect;
+            else h = w / aspect;
+            p = Piece{(f.width - w) / 2, (f.height - h) / 2, (f.width + w) / 2, (f.height + h) / 2, 0, 0, 1, 1};
+        }
+        DrawPieces(renderer_, pt.texture, tw, th, f, {p}, item.color);
+        return;
+    }
+
+    // Nine slices: bitmap pixels to screen pixels.
+    float unit;
+    if (pic.cornerSizing == CornerSizing::HalfShortSide) {
+        unit = std::min(f.width, f.height) * 0.5f / static_cast<float>(pic.cornerRadius);
+    } else {
+        float localPerScreen = item.localRect.width > 0 ? f.width / item.localRect.width : 1.0f;
+        unit = pic.referenceScale * localPerScreen;
+    }
+    // Corners never overlap: the body's corner radius fits half the shorter side.
+    float radius_px = pic.cornerRadius * unit;
+    float max_radius = std::min(f.width, f.height) * 0.5f;
+    if (radius_px > max_radius && radius_px > 0) unit *= max_radius / radius_px;
+    float oL = pic.outsetLeft * unit, oR = pic.outsetRight * unit;
+    float oT = pic.outsetTop * unit, oB = pic.outsetBottom * unit;
+    float xs[4] = {-oL, -oL + pic.sliceLeft * unit, f.width + oR - pic.sliceRight * unit, f.width + oR};
+    float ys[4] = {-oT, -oT + pic.sliceTop * unit, f.height + oB - pic.sliceBottom * unit, f.height + oB};
+    float ss[4] = {0, static_cast<float>(pic.sliceLeft) / tw, 1 - static_cast<float>(pic.sliceRight) / tw, 1};
+    float ts[4] = {0, static_cast<float>(pic.sliceTop) / th, 1 - static_cast<float>(pic.sliceBottom) / th, 1};
+    std::vector<Piece> pieces;
+    for (int row = 0; row < 3; ++row) {
+        for (int col = 0; col < 3; ++col) {
+            if (xs[col + 1] <= xs[col] || ys[row + 1] <= ys[row]) continue;
+            pieces.push_back(Piece{xs[col], ys[row], xs[col + 1], ys[row + 1], ss[col], ts[row], ss[col + 1],
+                                   ts[row + 1]});
+        }
+    }
+    DrawPieces(renderer_, pt.texture, tw, th, f, pieces, item.color);
+}
+
+void UiRenderer::DrawText(const Text& label, const DrawItem& item) {
+    if (label.text.empty()) return;
+    Frame f = MakeFrame(item, screenHeight_);
+    if (f.width < 0.5f || f.height < 0.5f || item.localRect.width <= 0) return;
+    // Render at the canvas's pixel size; any further scale (a tween) stretches the
+    // cached texture instead of rendering the text again every frame.
+    float canvas_scale = CanvasScaleOf(item);
+    float screen_per_local = f.width / item.localRect.width;
+    float draw_scale = screen_per_local / canvas_scale;
+    float font_size = label.fontSize;
+    if (label.bestFit && item.rect != nullptr) {
+        // The largest size (in whole steps) at which the text fits its rectangle.
+        TtfTextMeasurer measurer(text_);
+        float lo = std::max(1.0f, label.minFontSize);
+        for (float s = std::floor(label.fontSize); s >= lo; s -= 1.0f) {
+            font_size = s;
+            glm::vec2 size = measurer.Measure(label.text, TextStyle{s, label.bold, label.lineSpacing},
+                                              label.wrap ? item.localRect.width : 0.0f);
+            if (size.x <= item.localRect.width + 0.5f && size.y <= item.localRect.height + 0.5f) break;
+        }
+    }
+    int pixel_size = std::max(1, static_cast<int>(std::lround(font_size * canvas_scale)));
+    int wrap = label.wrap ? static_cast<int>(std::floor(item.localRect.width * canvas_scale)) : 0;
+    float fx = HorizontalFraction(label.alignment);
+    TextAlign align = fx < 0.25f ? TextAlign::Left : fx > 0.75f ? TextAlign::Right : TextAlign::Centre;
+    const TextTexture* tex = text_.Get(label.text, pixel_size, label.bold, wrap, align);
+    if (tex == nullptr) return;
+    float dw = tex->width * draw_scale, dh = tex->height * draw_scale;
+    float x = (f.width - dw) * fx;
+    float y = (f.height - dh) * FractionFromTop(label.alignment);
+    Color color = item.color;
+    if (f.axisAligned && std::abs(draw_scale - 1.0f) < 1e-3f) {
+        // At its own size a text copies pixel for pixel, never resampled.
+        SDL_SetTextureColorMod(tex->texture, ToByte(color.r), ToByte(color.g), ToByte(color.b));
+        SDL_SetTextureAlphaMod(tex->texture, ToByte(color.a));
+        SDL_Rect dst{static_cast<int>(std::lround(f.origin.x + x)), static_cast<int>(std::lround(f.origin.y + y)),
+                     tex->width, tex->height};
+        SDL_RenderCopy(renderer_, tex->texture, nullptr, &dst);
+        return;
+    }
+    DrawPieces(renderer_, tex->texture, tex->width, tex->height, f, {Piece{x, y, x + dw, y + dh, 0, 0, 1, 1}},
+               color);
+}
+
+}  // namespace tilvora::sdl

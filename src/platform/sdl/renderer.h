@@ -1,0 +1,55 @@
+#pragma once
+// Draws the engine's draw list with an SDL renderer: the same code for the window
+// and for the headless software renderer.
+//
+// How controls map to drawing:
+//   Image  -> its picture (see pictures.h) tinted by the item colour; pictures with
+//             slice borders ("rounded", "pill", ...) draw nine-sliced so corners keep
+//             their size; Filled images crop (horizontal, vertical) or sweep (radial).
+//             Unrotated items are texture copies; rotated ones are triangle geometry.
+//   Text   -> a cached texture of the text at the canvas's pixel size, wrapped at the
+//             rectangle's width, placed by its alignment, tinted by its colour.
+//   clip   -> SDL_RenderSetClipRect of the intersected RectMasks.
+// World space is screen pixels with y up; the renderer flips y.
+#include <cstdint>
+
+#include "platform/draw_list.h"
+#include "platform/ui_types.h"
+
+struct SDL_Renderer;
+
+namespace tilvora {
+class Image;
+class Text;
+}  // namespace tilvora
+
+namespace tilvora::sdl {
+
+class PictureTextures;
+class TextCache;
+
+class UiRenderer {
+public:
+    UiRenderer(SDL_Renderer* renderer, TextCache& text, PictureTextures& pictures)
+        : renderer_(renderer), text_(text), pictures_(pictures) {}
+
+    // Clears to `background` and draws every item; does not present.
+    void Draw(const std::vector<DrawItem>& items, int screenWidth, int screenHeight,
+              Color background = Color(0, 0, 0, 1));
+
+    int itemsDrawn() const { return itemsDrawn_; }
+
+private:
+    void DrawImage(const Image& image, const DrawItem& item);
+    void DrawText(const Text& text, const DrawItem& item);
+    bool ApplyClip(const DrawItem& item);
+
+    SDL_Renderer* renderer_;
+    TextCache& text_;
+    PictureTextures& pictures_;
+    int screenHeight_ = 0;
+    int screenWidth_ = 0;
+    int itemsDrawn_ = 0;
+};
+
+}  // namespace tilvora::sdl
