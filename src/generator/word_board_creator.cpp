@@ -47,7 +47,8 @@ std::u16string JoinWords(const std::vector<std::u16string>& words) {
 
 WordBoardCreator::WordBoardCreator() = default;
 
-WordBoardCreator::WordBoardCreator(const WordBoardCreator& other) : seedSource_(other.seedSource_) {}
+WordBoardCreator::WordBoardCreator(const WordBoardCreator& other)
+    : seedSource_(other.seedSource_), work_(other.work_) {}
 
 WordBoardCreator::~WordBoardCreator() { AbortAll(); }
 
@@ -106,7 +107,8 @@ bool WordBoardCreator::StartCreation(const std::string& id, const std::vector<st
     record->callback = std::move(callback);
     WordBoard* worked = board.get();
     record->board = std::move(board);
-    record->thread = std::thread([worked, list = std::move(list)] { generation::ProcessBoard(*worked, list); });
+    Work work = work_ ? work_ : Work(generation::ProcessBoard);
+    record->thread = std::thread([worked, list = std::move(list), work = std::move(work)] { work(*worked, list); });
     activeThreads_.push_back(std::move(record));
     return true;
 }

@@ -20,6 +20,9 @@ public:
     using OnBoardFinished = std::function<void(std::unique_ptr<WordBoard> board)>;
     // Draws seeds in [0, 2147483647) for creations without a given seed.
     using SeedSource = std::function<std::int32_t()>;
+    // What a worker does with its board; the generation unless replaced (tests
+    // replace it to hold a worker at a known point).
+    using Work = std::function<void(WordBoard& board, const std::vector<std::u16string>& words)>;
 
     struct ActiveThread {
         std::string id;
@@ -58,6 +61,7 @@ public:
     void Poll();
 
     void SetSeedSource(SeedSource source) { seedSource_ = std::move(source); }
+    void SetWork(Work work) { work_ = std::move(work); }
     std::int32_t DrawSeed();
 
 private:
@@ -65,6 +69,7 @@ private:
 
     std::vector<std::unique_ptr<ActiveThread>> activeThreads_;
     SeedSource seedSource_;
+    Work work_;
 };
 
 }  // namespace tilvora
