@@ -109,8 +109,8 @@ GameObject* BuildDemoScene(Engine& engine, AudioOutput& audio) {
         const char* text;
     };
     const Line lines[] = {{"EnglishText", "English: Drag across the letters"},
-                          {"TurkishText", "Türkçe: Harfleri sürükle — İı Şş Ğğ Çç Öö Üü"},
-                          {"RussianText", "русский: Проведи по буквам — Жж Щщ Ёё Юю"}};
+                          {"TurkishText", "Türkçe: Harfleri sürükle — İı Şş Ğğ"},
+                          {"RussianText", "русский: Проведи по буквам — Жж Ёё"}};
     for (int i = 0; i < 3; ++i) {
         GameObject* line = Box(scene, lines[i].name, panel, {0.5f, 1.0f}, {900, 80}, {0, -70.0f - 95.0f * i});
         AddLabel(line, lines[i].text, 44, false, i == 0 ? kWhite : kLavender);
