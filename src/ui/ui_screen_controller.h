@@ -1,0 +1,99 @@
+#pragma once
+// Navigation between the screens. Every screen exists from the start; the current one
+// sits in the view, the others are parked just outside it, left or right, and slides
+// move them in and out horizontally by the screen width (their world objects by the
+// camera's visible world width).
+//
+//   auto* screens = UIScreenController::Instance();
+//   screens->Show(UIScreenController::CategoriesScreenId);                  // forward slide
+//   screens->Show(UIScreenController::MainScreenId, /*fromLeft=*/true);     // backward slide
+//   screens->Show(UIScreenController::CategoryLevelsScreenId, false, true, false,
+//                 TweenStyle::EaseOut, nullptr, std::string("Animals"));   // data for OnShowing
+//   screens->Show(UIScreenController::CompleteScreenId, false, true, /*overlay=*/true,
+//                 TweenStyle::EaseOut, [] { /* overlay is in */ }, true);
+//   screens->HideOverlay(UIScreenController::CompleteScreenId, true, TweenStyle::EaseIn);
+//
+// While a screen shown with animation is sliding in, every Show is dropped (not queued).
+// An overlay never becomes the current screen. At start-up the first screen is "main"
+// when a language is stored under the preference "language", else "languages". The
+// back key (Escape on desktop) navigates by the current screen's id.
+#include <any>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ui/singleton_component.h"
+#include "ui/tween.h"
+#include "ui/ui_screen.h"
+
+namespace tilvora {
+
+// Implemented by the game screen: the two-second info message.
+class IInfoMessageScreen {
+public:
+    virtual ~IInfoMessageScreen() = default;
+    virtual void ShowInfoMessage() = 0;
+};
+
+// Implemented by the language screen.
+class ILanguageSelectionScreen {
+public:
+    virtual ~ILanguageSelectionScreen() = default;
+    virtual void SelectLanguage(std::string_view selectedLang) = 0;
+};
+
+class UIScreenController final : public SingletonComponent<UIScreenController> {
+    TILVORA_COMPONENT(UIScreenController)
+
+public:
+    static constexpr std::string_view MainScreenId = "main";
+    static constexpr std::string_view CategoriesScreenId = "categories";
+    static constexpr std::string_view CategoryLevelsScreenId = "category_levels";
+    static constexpr std::string_view GameScreenId = "game";
+    static constexpr std::string_view CompleteScreenId = "complete";
+    static constexpr std::string_view LanguagesScreenId = "languages";
+    static constexpr std::string_view GeneralInfosScreenId = "general_info";
+
+    using Callback = std::function<void()>;
+
+    float animationSpeed = 300;  // duration of every slide, ms
+    std::vector<Ref<UIScreen>> uiScreens;
+    Ref<UIScreen> currentUIScreen;
+    bool isAnimating = false;
+
+    // fromLeft: the new screen comes in from the left and the old one leaves to the right
+    // (backward); otherwise the reverse (forward). overlay: shown above the current
+    // screen, which stays current. onTweenFinished: when the slide-in has ended (never
+    // for animate false). data goes to the new screen's OnShowing.
+    void Show(std::string_view id, bool fromLeft = false, bool animate = true, bool overlay = false,
+              TweenStyle style = TweenStyle::EaseOut, Callback onTweenFinished = nullptr, std::any data = {});
+    // Slides an overlay out (always animated) and refreshes the current screen.
+    void HideOverlay(std::string_view id, bool fromLeft, TweenStyle style = TweenStyle::EaseOut,
+                     Callback onTweenFinished = nullptr);
+    // The first screen with that id; nullptr after an error when none has it.
+    UIScreen* GetScreenInfo(std::string_view id) const;
+
+    // Forwarded to the game screen / the language screen while it is current.
+    void ShowInfoMessage();
+    void selectLanguageButtonClicked(std::string_view selectedLang);
+
+    UIScreen* current() const { return currentUIScreen.get(); }
+
+    void Start() override;
+    void Update() override;
+    void VisitRefs(RefVisitor& v) override {
+        v(uiScreens);
+        v(currentUIScreen);
+    }
+
+private:
+    void ShowUIScreen(UIScreen* uiScreen, bool animate, bool fromLeft, TweenStyle style, Callback onTweenFinished,
+                      const std::any& data);
+    void HideUIScreen(UIScreen* uiScreen, bool animate, bool fromBack, TweenStyle style, Callback onTweenFinished);
+    void TransitionUIScreen(UIScreen* uiScreen, float fromX, float toX, float worldFromX, float worldToX,
+                            bool animate, TweenStyle style, Callback onTweenFinished);
+    void OnBackKey();
+};
+
+}  // namespace tilvora
