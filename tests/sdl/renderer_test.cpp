@@ -117,7 +117,6 @@ TEST_F(SoftwareRender, RadialFillCoversItsShare) {
 }
 
 TEST(Fonts, DejaVuCoversTurkishAndCyrillic) {
-    ASSERT_EQ(TTF_Init(), 0);
     TextCache probe(nullptr);
     ASSERT_TRUE(probe.LoadFonts({}));
     for (bool bold : {false, true}) {
@@ -127,7 +126,6 @@ TEST(Fonts, DejaVuCoversTurkishAndCyrillic) {
             EXPECT_TRUE(TTF_GlyphIsProvided32(font, c)) << static_cast<int>(c);
         }
     }
-    TTF_Quit();
 }
 
 TEST_F(SoftwareRender, TextIsRenderedOnceAndReused) {

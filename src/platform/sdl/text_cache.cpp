@@ -24,7 +24,8 @@ bool Exists(const std::filesystem::path& p) {
 }  // namespace
 
 TextCache::TextCache(SDL_Renderer* renderer) : renderer_(renderer) {
-    if (TTF_WasInit() == 0 && TTF_Init() != 0) {
+    // SDL_ttf counts its users: every cache starts it and stops it once.
+    if (TTF_Init() != 0) {
         log::Error(fmt::format("SDL_ttf could not start: {}", TTF_GetError()));
         return;
     }
