@@ -1,11 +1,16 @@
-// The game's entry point: options first; the windowed and headless runs come next.
-#include <cstdio>
-
+// The game's entry point: options, the engine, the scene, then the window or the
+// headless run (with --script, the script decides the exit status).
+#include "game/demo_scene.h"
+#include "platform/engine.h"
 #include "platform/options.h"
+#include "platform/sdl/app.h"
 
 int main(int argc, char** argv) {
     tilvora::AppOptions options;
     if (auto exitCode = tilvora::ParseOptions(argc, argv, options)) return *exitCode;
-    std::puts("not yet");
-    return 0;
+    tilvora::Engine engine(tilvora::EngineConfig::FromOptions(options));
+    tilvora::sdl::SdlApp app(engine, options);
+    if (!app.Start()) return 1;
+    tilvora::BuildDemoScene(engine, app.audio());
+    return app.Run();
 }
