@@ -1,6 +1,7 @@
 #include "platform/sdl/app.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 
 #include <SDL.h>
@@ -18,6 +19,7 @@ namespace tilvora::sdl {
 SdlApp::SdlApp(Engine& engine, AppOptions options)
     : engine_(engine), options_(std::move(options)), headless_(options_.headless) {
     script_ = std::make_unique<ScriptRunner>(*this);
+    if (const char* every = std::getenv("TILVORA_DRAW_EVERY_FRAME")) drawEveryFrame_ = std::string(every) == "1";
     if (headless_) recording_ = std::make_unique<RecordingAudio>();
     else sdlAudio_ = std::make_unique<SdlAudio>();
 }
@@ -47,11 +49,6 @@ bool SdlApp::Start() {
     pictures_ = std::make_unique<PictureTextures>(renderer_);
     StartText();
     ui_ = std::make_unique<UiRenderer>(renderer_, *text_, *pictures_);
-    ScreenInfo& screen = engine_.screen();
-    screen.safeLeft = options_.safeArea.left;
-    screen.safeTop = options_.safeArea.top;
-    screen.safeRight = options_.safeArea.right;
-    screen.safeBottom = options_.safeArea.bottom;
     if (sdlAudio_) sdlAudio_->Open();
     return true;
 }
@@ -212,9 +209,12 @@ void SdlApp::StepFrame() {
     engine_.RunFrame();
     // Headless frames are drawn only when a screenshot asks for the picture: the
     // drawing reads the scene and changes nothing, so skipping it changes nothing.
+    // TILVORA_DRAW_EVERY_FRAME=1 draws them all (to time or to stress the renderer).
     if (!headless_) {
         Draw();
         SDL_RenderPresent(renderer_);
+    } else if (drawEveryFrame_) {
+        Draw();
     }
 }
 

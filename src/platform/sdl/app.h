@@ -10,7 +10,9 @@
 //   return app.Run();                      // the loop, or the script; the exit status
 //
 // Screen size: the window's drawable size in pixels (high-DPI aware; resizing
-// follows), or --size in headless runs. The safe area comes from --safe-area.
+// follows), or --size in headless runs. The engine takes the safe area from
+// --safe-area (Engine::screen()).
+// Headless frames are drawn only for screenshots, unless TILVORA_DRAW_EVERY_FRAME=1.
 // Input: mouse and touch feed the engine's event system as one pointer; Escape and
 // the Android back key are the back key.
 #include <memory>
@@ -105,6 +107,7 @@ private:
     bool pointerDown_ = false;
     long long activeFinger_ = -1;
     bool closed_ = false;
+    bool drawEveryFrame_ = false;
     int framesDrawn_ = 0;
 };
 
