@@ -11,6 +11,7 @@
 // Corners and clip are in world space = screen pixels, origin bottom left, y up (flip y
 // for a top-left backend).
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -36,5 +37,15 @@ struct DrawItem {
 };
 
 std::vector<DrawItem> CollectDrawList(const Scene& scene);
+
+// The walk behind the draw list and the pointer raycast: every enabled Graphic of an
+// active object in drawing order, with what its ancestors impose on it.
+struct GraphicVisit {
+    const Graphic* graphic = nullptr;
+    float alpha = 1.0f;           // product of enclosing CanvasGroup alphas
+    bool blocksRaycasts = true;   // false under a CanvasGroup that lets the pointer through
+    std::optional<Rect> clip;     // intersection of enclosing RectMasks (world space)
+};
+void VisitGraphicsInDrawOrder(const Scene& scene, const std::function<void(const GraphicVisit&)>& visit);
 
 }  // namespace tilvora

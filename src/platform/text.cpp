@@ -1,14 +1,44 @@
 #include "platform/text.h"
 
+#include <cstring>
+#include <functional>
+
 #include "platform/engine.h"
 #include "platform/rect_transform.h"
 
 namespace tilvora {
 
-void Text::CalculateLayoutInputHorizontal() {}
-void Text::CalculateLayoutInputVertical() {}
-std::uint64_t Text::LayoutSettingsHash() const { return 0; }
-void Text::OnEnable() {}
-void Text::OnDisable() {}
+namespace {
+TextStyle StyleOf(const Text& t) { return {t.fontSize, t.bold, t.lineSpacing}; }
+}  // namespace
+
+void Text::CalculateLayoutInputHorizontal() {
+    if (!gameObject()) return;
+    preferred_.x = engine().textMeasurer().Measure(text, StyleOf(*this), 0).x;
+}
+
+void Text::CalculateLayoutInputVertical() {
+    if (!gameObject()) return;
+    const float width = rectTransform() ? rectTransform()->rect().width : 0;
+    preferred_.y = engine().textMeasurer().Measure(text, StyleOf(*this), wrap ? std::max(width, 1.0f) : 0).y;
+}
+
+std::uint64_t Text::LayoutSettingsHash() const {
+    std::uint64_t h = std::hash<std::string>{}(text);
+    std::uint32_t bits;
+    for (float v : {fontSize, lineSpacing}) {
+        std::memcpy(&bits, &v, sizeof bits);
+        h = h * 1000003u ^ bits;
+    }
+    return h * 31u + (bold ? 1u : 0u) + (wrap ? 2u : 0u);
+}
+
+void Text::OnEnable() {
+    if (RectTransform* rt = rectTransform()) rt->MarkLayoutDirty();
+}
+
+void Text::OnDisable() {
+    if (RectTransform* rt = rectTransform()) rt->MarkLayoutDirty();
+}
 
 }  // namespace tilvora
