@@ -1,11 +1,11 @@
 #include "generator/word_board_creator.h"
 
 #include <algorithm>
-#include <random>
 
 #include "base/log.h"
 #include "base/text.h"
 #include "generator/placement.h"
+#include "platform/random.h"
 
 namespace tilvora {
 namespace {
@@ -48,14 +48,13 @@ std::u16string JoinWords(const std::vector<std::u16string>& words) {
 WordBoardCreator::WordBoardCreator() = default;
 
 WordBoardCreator::WordBoardCreator(const WordBoardCreator& other)
-    : seedSource_(other.seedSource_), work_(other.work_) {}
+    : Component(other), seedSource_(other.seedSource_), work_(other.work_) {}
 
 WordBoardCreator::~WordBoardCreator() { AbortAll(); }
 
 std::int32_t WordBoardCreator::DrawSeed() {
     if (seedSource_) return seedSource_();
-    static thread_local std::mt19937 engine{std::random_device{}()};
-    return std::uniform_int_distribution<std::int32_t>(0, 2147483646)(engine);
+    return Random::Range(0, 2147483647);
 }
 
 bool WordBoardCreator::StartCreatingBoard(const std::string& id, const std::vector<std::u16string>& words,

@@ -3,6 +3,7 @@
 // step (Update) runs on the main thread: it hands finished boards to their
 // callbacks and restarts overdue creations with a fresh seed. Nothing here
 // blocks for long: a stopped worker notices its stop at its next search step.
+// The content tool drives the same component; outside a scene, call Poll().
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -11,14 +12,18 @@
 #include <vector>
 
 #include "board/word_board.h"
+#include "platform/object.h"
 
 namespace tilvora {
 
-class WordBoardCreator {
+class WordBoardCreator : public Component {
+    TILVORA_COMPONENT(WordBoardCreator)
+
 public:
     // Receives the finished board, in state DoneSuccess or DoneFailed.
     using OnBoardFinished = std::function<void(std::unique_ptr<WordBoard> board)>;
-    // Draws seeds in [0, 2147483647) for creations without a given seed.
+    // Draws seeds in [0, 2147483647) for creations without a given seed; the
+    // engine's general random source unless replaced.
     using SeedSource = std::function<std::int32_t()>;
     // What a worker does with its board; the generation unless replaced (tests
     // replace it to hold a worker at a known point).
@@ -35,7 +40,11 @@ public:
     // A copy starts with no creations of its own.
     WordBoardCreator(const WordBoardCreator& other);
     WordBoardCreator& operator=(const WordBoardCreator&) = delete;
-    virtual ~WordBoardCreator();
+    ~WordBoardCreator() override;
+
+    void Update() override { Poll(); }
+    // Every running creation is aborted, the last first; no callback is called.
+    void OnDestroy() override { AbortAll(); }
 
     // `words` is read at its first element only: all words separated by single spaces.
     bool StartCreatingBoard(const std::string& id, const std::vector<std::u16string>& words,

@@ -8,6 +8,8 @@
 #include "board/board_check.h"
 #include "board/board_file.h"
 #include "generator/placement.h"
+#include "platform/engine.h"
+#include "platform/game_object.h"
 
 namespace tilvora {
 namespace {
@@ -207,6 +209,28 @@ TEST_F(BoardCreator, StartWithoutCallbackOrWordsIsRefused) {
     EXPECT_FALSE(creator.StartCreatingBoard("A_0", {}, delivered.Callback()));
     EXPECT_EQ(capture.Count(log::Level::Error), 2);
     EXPECT_TRUE(creator.CurrentlyCreatingBoards().empty());
+}
+
+// In the scene the per-frame step is the component's Update.
+TEST(BoardCreatorInScene, FramesDeliverAndDestroyingTheObjectAbortsSilently) {
+    Engine engine;
+    GameObject* object = engine.scene().CreateObject("BoardCreator");
+    auto* creator = object->AddComponent<WordBoardCreator>();
+    Delivered delivered;
+    ASSERT_TRUE(creator->StartCreatingBoard("Colors_0", {u"RED TAN SKY"}, 1, delivered.Callback()));
+    for (int frame = 0; frame < 5'000'000 && delivered.boards.empty(); ++frame) {
+        engine.RunFrame();
+        std::this_thread::yield();
+    }
+    ASSERT_EQ(delivered.boards.size(), 1u);
+    EXPECT_EQ(delivered.boards[0]->State(), State::DoneSuccess);
+
+    creator->SetWork(Hold(false));
+    ASSERT_TRUE(creator->StartCreatingBoard("Colors_1", {u"RED TAN SKY"}, delivered.Callback()));
+    engine.scene().Destroy(object);
+    engine.RunFrame();
+    engine.RunFrame();
+    EXPECT_EQ(delivered.boards.size(), 1u);
 }
 
 }  // namespace
