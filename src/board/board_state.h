@@ -1,0 +1,31 @@
+#pragma once
+// The play record of one level: which words are found, what stands on each
+// position and which hint letters were revealed. The game manager owns every
+// record (as GameManager::BoardState); the letter board and the word grid read
+// it and keep no copy.
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "board/tile_state.h"
+
+namespace tilvora {
+
+struct BoardState {
+    using TileState = tilvora::TileState;
+    // (word index into `words`, letter position within that word), both from 0.
+    using HintLetter = std::pair<std::int32_t, std::int32_t>;
+
+    std::string language;  // the selected language when the record was made
+    std::string wordBoardId;
+    std::int32_t wordBoardSize = 0;
+    std::vector<std::u16string> words;  // board-file order
+    std::vector<bool> foundWords;       // one per word
+    std::vector<TileState> tileStates;  // position = row * wordBoardSize + column
+    std::vector<char16_t> tileLetters;  // 0 where the position has no letter
+    std::int32_t nextHintIndex = 0;
+    std::vector<HintLetter> hintLettersShown;  // in the order of revealing
+};
+
+}  // namespace tilvora
