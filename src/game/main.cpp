@@ -11,6 +11,7 @@ int main(int argc, char** argv) {
     tilvora::Engine engine(tilvora::EngineConfig::FromOptions(options));
     tilvora::sdl::SdlApp app(engine, options);
     if (!app.Start()) return 1;
+    // Until the game scene exists every run shows the demo; --demo keeps it reachable after.
     tilvora::BuildDemoScene(engine, app.audio());
     return app.Run();
 }

@@ -83,6 +83,7 @@ void AddOptions(CLI::App& app, AppOptions& options) {
            },
            "Screen insets the system covers, L,T,R,B in pixels");
     app.add_option("--shots-dir", options.shotsDir, "Folder where relative screenshot paths of a script go");
+    app.add_option("--demo", options.demo, "Show a demo scene instead of the game (engine checks)");
 }
 
 std::optional<int> ParseOptions(int argc, const char* const* argv, AppOptions& options) {

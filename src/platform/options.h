@@ -31,6 +31,7 @@ struct AppOptions {
     std::string contentDir;              // --content-dir
     SafeAreaInsets safeArea;             // --safe-area L,T,R,B (pixels from each edge)
     std::string shotsDir;                // --shots-dir: relative screenshot paths resolve here
+    std::string demo;                    // --demo NAME: a demo scene instead of the game
 };
 
 // The version shown by --version ("tilvora 0.1.0").
