@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "base/log.h"
 #include "base/text.h"
 #include "platform/audio.h"
 #include "platform/button.h"
@@ -12,6 +13,7 @@
 #include "platform/layout_groups.h"
 #include "platform/rect_transform.h"
 #include "platform/text.h"
+#include "ui/progress_ring.h"
 
 namespace tilvora {
 namespace {
@@ -170,6 +172,50 @@ GameObject* BuildDemoScene(Engine& engine, AudioOutput& audio) {
 
     Label(scene, "Footer", canvas, -1860, "Türkçe · English · русский", 36, false, Color(kLavender.r, kLavender.g, kLavender.b, 0.7f));
     return canvas;
+}
+
+namespace {
+
+GameObject* BuildRingDemo(Engine& engine) {
+    Scene& scene = engine.scene();
+    GameObject* canvas = scene.CreateUIObject("Canvas");
+    canvas->AddComponent<Canvas>();
+    auto* scaler = canvas->AddComponent<CanvasScaler>();
+    scaler->matchWidthOrHeight = 0.5f;
+
+    GameObject* background = scene.CreateUIObject("Background", canvas);
+    background->rectTransform()->Stretch();
+    AddImage(background, "gradient", kIndigo);
+    Label(scene, "Title", canvas, -150, "Progress ring", 96, true, kWhite);
+
+    // Two rings a row, the last one centred: 0, 25 / 50, 75 / 100 %.
+    const float fractions[] = {0.0f, 0.25f, 0.5f, 0.75f, 1.0f};
+    for (int i = 0; i < 5; ++i) {
+        const int row = i / 2;
+        const bool alone = i == 4;
+        const float x = alone ? 0.0f : (i % 2 == 0 ? -250.0f : 250.0f);
+        const float y = -480.0f - 500.0f * row;
+        const std::string name = "Ring" + std::to_string(static_cast<int>(fractions[i] * 100));
+        GameObject* slot = Box(scene, name, canvas, {0.5f, 1.0f}, {420, 420}, {x, y});
+        ProgressRing* ring = BuildProgressRing(scene, slot, ProgressRingLook{});
+        ring->SetProgress(fractions[i]);
+    }
+    return canvas;
+}
+
+}  // namespace
+
+bool BuildDemo(const std::string& name, Engine& engine, AudioOutput& audio) {
+    if (name.empty() || name == "engine") {
+        BuildDemoScene(engine, audio);
+        return true;
+    }
+    if (name == "ring") {
+        BuildRingDemo(engine);
+        return true;
+    }
+    log::Error(Format("Unknown demo \"{0}\"; the demos are: engine, ring.", name));
+    return false;
 }
 
 }  // namespace tilvora

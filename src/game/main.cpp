@@ -12,6 +12,6 @@ int main(int argc, char** argv) {
     tilvora::sdl::SdlApp app(engine, options);
     if (!app.Start()) return 1;
     // Until the game scene exists every run shows the demo; --demo keeps it reachable after.
-    tilvora::BuildDemoScene(engine, app.audio());
+    if (!tilvora::BuildDemo(options.demo, engine, app.audio())) return 2;
     return app.Run();
 }
