@@ -176,6 +176,20 @@ GameObject* BuildDemoScene(Engine& engine, AudioOutput& audio) {
 
 namespace {
 
+// The ring shows 0 % from its creation hook on; this sets the demo's value after it.
+class DemoRingValue final : public Component {
+    TILVORA_COMPONENT(DemoRingValue)
+
+public:
+    Ref<ProgressRing> ring;
+    float fraction = 0;
+
+    void VisitRefs(RefVisitor& v) override { v(ring); }
+    void Start() override {
+        if (ring) ring->SetProgress(fraction);
+    }
+};
+
 GameObject* BuildRingDemo(Engine& engine) {
     Scene& scene = engine.scene();
     GameObject* canvas = scene.CreateUIObject("Canvas");
@@ -197,8 +211,9 @@ GameObject* BuildRingDemo(Engine& engine) {
         const float y = -480.0f - 500.0f * row;
         const std::string name = "Ring" + std::to_string(static_cast<int>(fractions[i] * 100));
         GameObject* slot = Box(scene, name, canvas, {0.5f, 1.0f}, {420, 420}, {x, y});
-        ProgressRing* ring = BuildProgressRing(scene, slot, ProgressRingLook{});
-        ring->SetProgress(fractions[i]);
+        auto* value = slot->AddComponent<DemoRingValue>();
+        value->ring = BuildProgressRing(scene, slot, ProgressRingLook{});
+        value->fraction = fractions[i];
     }
     return canvas;
 }

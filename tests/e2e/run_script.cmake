@@ -4,6 +4,13 @@ file(REMOVE_RECURSE "${DATA_DIR}")
 file(MAKE_DIRECTORY "${DATA_DIR}" "${SHOTS_DIR}")
 set(args --headless --script "${SCRIPT}" --data-dir "${DATA_DIR}" --shots-dir "${SHOTS_DIR}"
     --now 2024-03-01T12:00:00 --seed 1)
+# A line "# options: ..." in the script adds program options (for example a demo scene).
+file(STRINGS "${SCRIPT}" option_lines REGEX "^# options: ")
+foreach(line IN LISTS option_lines)
+  string(REGEX REPLACE "^# options: " "" line "${line}")
+  separate_arguments(extra UNIX_COMMAND "${line}")
+  list(APPEND args ${extra})
+endforeach()
 if(CONTENT_DIR)
   list(APPEND args --content-dir "${CONTENT_DIR}")
 endif()
