@@ -1,0 +1,64 @@
+#pragma once
+// The five menu screens of the scene: main, categories, category levels, information
+// and languages. Each builder makes one full-size screen panel under `parent`
+// (stretched to it, so give it the canvas's "SafeArea" or a holder inside it), wires
+// its UIScreen component and every button, and returns the screen. The caller lists
+// the screens in UIScreenController::uiScreens; the builders do not touch the
+// controller. Backgrounds are not part of the screens (they are transparent panels
+// that slide over the scene's shared background).
+//
+//   GameObject* safe = canvas->FindChild("SafeArea");
+//   MenuScreens menus = BuildMenuScreens(scene, safe);
+//   for (UIScreen* s : menus.All()) controller->uiScreens.push_back(s);
+//
+// Object names that scripts click or check (all unique in the scene):
+//   main        LanguageButton (label LanguageText), SoundButton, AboutButton,
+//               ContinueButton (ContinueTopText, ContinueBottomText), CategoriesButton
+//               (CategoriesText), DailyPuzzleButton (DailyPuzzleText, DailyPuzzleTime),
+//               CompleteText, and the ring's PercentText
+//   categories  CategoriesBackButton, CategoriesHeading, CategoriesList; one entry per
+//               offered category named Category_<name> (Category_Animals,
+//               Category_ChangeLanguage, Category_TilvoraPRO)
+//   levels      LevelsBackButton, LevelsHeading, LevelsList; entries named
+//               Level_<board id> (Level_Animals_0 is the first level)
+//   info        InfoBackButton, stars 1 .. 5 (the object names are the star counts),
+//               SendRateButton (SendText), RateUsText, ThanksText, PointDown,
+//               TilvoraLinkButton, TilvoraProLinkButton, FacebookButton, TwitterButton,
+//               PrivacyPolicyButton (PrivacyPolicyText)
+//   languages   one button per language named by its own name (English, Deutsche,
+//               Español, Français, Italiano, Português, Türkçe, русский); the marked
+//               one shows its check Selected_<code> (Selected_tr at a first start)
+#include <vector>
+
+namespace tilvora {
+
+class GameObject;
+class Scene;
+class UIScreen;
+class UIScreenCategories;
+class UIScreenCategoryLevels;
+class UIScreenGeneralInfo;
+class UIScreenLanguages;
+class UIScreenMain;
+
+UIScreenMain* BuildMainScreen(Scene& scene, GameObject* parent);
+UIScreenCategories* BuildCategoriesScreen(Scene& scene, GameObject* parent);
+UIScreenCategoryLevels* BuildCategoryLevelsScreen(Scene& scene, GameObject* parent);
+UIScreenGeneralInfo* BuildGeneralInfoScreen(Scene& scene, GameObject* parent);
+UIScreenLanguages* BuildLanguagesScreen(Scene& scene, GameObject* parent);
+
+struct MenuScreens {
+    UIScreenMain* main = nullptr;
+    UIScreenCategories* categories = nullptr;
+    UIScreenCategoryLevels* categoryLevels = nullptr;
+    UIScreenGeneralInfo* generalInfo = nullptr;
+    UIScreenLanguages* languages = nullptr;
+
+    // In the order above.
+    std::vector<UIScreen*> All() const;
+};
+
+// All five, in the order of MenuScreens.
+MenuScreens BuildMenuScreens(Scene& scene, GameObject* parent);
+
+}  // namespace tilvora
