@@ -1,0 +1,47 @@
+#include "services/audio_controller.h"
+
+#include "base/log.h"
+
+namespace tilvora {
+
+void AudioController::Start() {
+    source = GetComponent<AudioSource>();
+    if (!source) log::Warning("[AudioController] No AudioSource on " + gameObject()->name() + "; sounds stay silent.");
+}
+
+void AudioController::PlaySound() {
+    const bool soundState = soundStateSource ? soundStateSource() : true;
+    if (!soundState) return;
+    // A play before Start (say from another component's creation hook) still finds the source.
+    if (!source) source = GetComponent<AudioSource>();
+    if (!source) return;
+    source->clip = currentClip;
+    source->Play();
+}
+
+void AudioController::PlayClick() {
+    currentClip = click;
+    PlaySound();
+}
+
+void AudioController::PlayHint() {
+    currentClip = hint;
+    PlaySound();
+}
+
+void AudioController::PlaySuccess() {
+    currentClip = success;
+    PlaySound();
+}
+
+void AudioController::PlayFail() {
+    currentClip = fail;
+    PlaySound();
+}
+
+void AudioController::PlayLevelCompleted() {
+    currentClip = levelCompleted;
+    PlaySound();
+}
+
+}  // namespace tilvora
