@@ -1,0 +1,59 @@
+#pragma once
+// One letter tile: a background picture and a letter label. The same pooled tiles serve
+// the letter board (where the player traces them) and the word grid (revealed and found
+// letters).
+//
+//   auto* tile = tileObject->GetComponent<LetterTile>();
+//   tile->SetLetter(u'K');        // Letter and the label's text
+//   tile->SetSelected(true);      // traced look: selected sprite and colours
+//
+// Template set-up (src/game builds it): the tile object carries an Image (backgroundImage,
+// pivot in the centre) and a child with a Text label (letterText); the colours and sprites
+// below are the two looks.
+#include <cstdint>
+#include <string>
+
+#include "platform/graphic.h"
+#include "platform/object.h"
+#include "platform/text.h"
+
+namespace tilvora {
+
+class LetterTile final : public Component {
+    TILVORA_COMPONENT(LetterTile)
+
+public:
+    Ref<Image> backgroundImage;
+    Ref<Text> letterText;
+    Color backgroundNormalColor{1, 1, 1, 1};
+    Color backgroundSelectedColor{1, 1, 1, 1};
+    Color letterNormalColor{0, 0, 0, 1};
+    Color letterSelectedColor{0, 0, 0, 1};
+    std::string normalSprite;
+    std::string selectedSprite;
+
+    // Run-time state, read and written by the letter board, the word grid and the game manager.
+    std::int32_t TileIndex = 0;  // board position, row * size + column
+    bool Selected = false;
+    bool Found = false;
+    char16_t Letter = 0;
+
+    Text* LetterText() const { return letterText.get(); }
+
+    // Selected or normal look: sprite and tint of the background, colour of the letter.
+    void SetSelected(bool selected);
+    // The label shows `letter` as a one-character text; Letter is left alone.
+    void SetLabel(char16_t letter);
+    // Letter and label together.
+    void SetLetter(char16_t letter) {
+        Letter = letter;
+        SetLabel(letter);
+    }
+
+    void VisitRefs(RefVisitor& v) override {
+        v(backgroundImage);
+        v(letterText);
+    }
+};
+
+}  // namespace tilvora
