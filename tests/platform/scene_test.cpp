@@ -12,12 +12,15 @@ namespace {
 using testing::EngineFixture;
 
 std::vector<std::string>* gJournal = nullptr;
+// A component added to a running scene is awoken inside AddComponent, before the
+// caller can set a field, so the tag is handed over ahead of time.
+std::string gNextTag;
 
 class Recorder : public Component {
     TILVORA_COMPONENT(Recorder)
 
 public:
-    std::string tag;
+    std::string tag = gNextTag;
     void Awake() override { Note("Awake"); }
     void OnEnable() override { Note("OnEnable"); }
     void Start() override { Note("Start"); }
@@ -35,8 +38,9 @@ struct HookFixture : EngineFixture, ::testing::Test {
     HookFixture() { gJournal = &journal; }
     ~HookFixture() override { gJournal = nullptr; }
     Recorder* Add(GameObject* o, const std::string& tag) {
+        gNextTag = tag;
         auto* r = o->AddComponent<Recorder>();
-        r->tag = tag;
+        gNextTag.clear();
         return r;
     }
     std::vector<std::string> journal;

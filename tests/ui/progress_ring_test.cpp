@@ -1,7 +1,10 @@
 #include "ui/progress_ring.h"
 
+#include <algorithm>
 #include <limits>
+#include <string>
 
+#include <fmt/format.h>
 #include <glm/gtc/quaternion.hpp>
 #include <gtest/gtest.h>
 
@@ -49,7 +52,14 @@ INSTANTIATE_TEST_SUITE_P(Values, ProgressRingValuesTest,
                                            RingCase{0.5f, "50%", 0, 180}, RingCase{0.75f, "75%", 0, 90},
                                            RingCase{1.0f, "100%", 0, 0}, RingCase{0.125f, "12%", 135, 180},
                                            RingCase{0.375f, "38%", 45, 180}, RingCase{0.005f, "0%", 178.2f, 180},
-                                           RingCase{1.5f, "150%", 0, 0}, RingCase{-0.2f, "-20%", 180, 180}));
+                                           RingCase{1.5f, "150%", 0, 0}, RingCase{-0.2f, "-20%", 180, 180}),
+                         [](const ::testing::TestParamInfo<RingCase>& p) {
+                             // 0.005 -> "At0_5Percent", -0.2 -> "AtMinus20Percent"
+                             std::string name = fmt::format("{:g}", p.param.progress * 100);
+                             if (name[0] == '-') name = "Minus" + name.substr(1);
+                             std::replace(name.begin(), name.end(), '.', '_');
+                             return "At" + name + "Percent";
+                         });
 
 TEST(ProgressRingRounding, HalvesGoToTheEvenNeighbour) {
     EXPECT_EQ(ProgressRing::RoundedPercent(0.125f), 12);

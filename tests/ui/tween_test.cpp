@@ -64,7 +64,15 @@ TEST_P(EasingTest, ProgressAtHalfway) {
 
 INSTANTIATE_TEST_SUITE_P(Styles, EasingTest,
                          ::testing::Values(EasingCase{TweenStyle::Linear, 0.5f}, EasingCase{TweenStyle::EaseIn, 0.125f},
-                                           EasingCase{TweenStyle::EaseOut, 0.875f}));
+                                           EasingCase{TweenStyle::EaseOut, 0.875f}),
+                         [](const ::testing::TestParamInfo<EasingCase>& p) {
+                             switch (p.param.style) {
+                                 case TweenStyle::Linear: return std::string("Linear");
+                                 case TweenStyle::EaseIn: return std::string("EaseIn");
+                                 case TweenStyle::EaseOut: return std::string("EaseOut");
+                             }
+                             return std::to_string(p.index);
+                         });
 
 TEST_F(TweenTest, EaseOutInTheSceneIsSevenEighthsAtHalfTime) {
     GameObject* o = MakeObject();
@@ -351,7 +359,9 @@ TEST_F(TweenTest, TheClockIsTheEnginesUtcClock) {
     EXPECT_EQ(ui::SystemTimeInMilliseconds(engine()), engine().clock().UtcMilliseconds());
     const double before = ui::SystemTimeInMilliseconds(engine());
     Frames();
-    EXPECT_NEAR(ui::SystemTimeInMilliseconds(engine()) - before, FrameMs(), 1e-6);
+    // A double holds today's UTC milliseconds (about 1.7e12) to 2^-12 ms, so a
+    // difference of two readings is exact only to that step.
+    EXPECT_NEAR(ui::SystemTimeInMilliseconds(engine()) - before, FrameMs(), 1e-3);
 }
 
 }  // namespace

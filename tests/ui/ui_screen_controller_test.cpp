@@ -291,7 +291,10 @@ INSTANTIATE_TEST_SUITE_P(Screens, BackKeyTest,
                          ::testing::Values(BackCase{"main", "quit"}, BackCase{"categories", "main"},
                                            BackCase{"category_levels", "categories"}, BackCase{"game", "main"},
                                            BackCase{"general_info", "main"}, BackCase{"languages", "main"},
-                                           BackCase{"complete", "complete"}));
+                                           BackCase{"complete", "complete"}),
+                         [](const ::testing::TestParamInfo<BackCase>& p) {
+                             return std::string("On_") + p.param.current;
+                         });
 
 TEST_F(ScreenControllerTest, AtTheVeryFirstStartTheBackKeyLeavesTheLanguageScreenForMain) {
     Frames();
