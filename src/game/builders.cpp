@@ -1,0 +1,219 @@
+#include "game/builders.h"
+
+#include "game/theme.h"
+#include "platform/button.h"
+#include "platform/game_object.h"
+#include "platform/graphic.h"
+#include "platform/rect_transform.h"
+#include "platform/scene.h"
+#include "platform/text.h"
+
+namespace tilvora::build {
+
+GameObject* Node(Scene& scene, std::string name, GameObject* parent) {
+    return scene.CreateUIObject(std::move(name), parent);
+}
+
+void Place(GameObject* object, glm::vec2 anchor, glm::vec2 size, glm::vec2 position, glm::vec2 pivot) {
+    RectTransform* rt = object->rectTransform();
+    rt->SetAnchors(anchor, anchor);
+    rt->SetPivot(pivot);
+    rt->SetSizeDelta(size);
+    rt->SetAnchoredPosition(position);
+}
+
+void Stretch(GameObject* object, Padding inset) {
+    RectTransform* rt = object->rectTransform();
+    rt->SetAnchors({0, 0}, {1, 1});
+    rt->SetPivot({0.5f, 0.5f});
+    rt->SetOffsetMin({inset.left, inset.bottom});
+    rt->SetOffsetMax({-inset.right, -inset.top});
+}
+
+void PlaceTop(GameObject* object, float top, float height, float side) {
+    RectTransform* rt = object->rectTransform();
+    rt->SetAnchors({0, 1}, {1, 1});
+    rt->SetPivot({0.5f, 1});
+    rt->SetSizeDelta({-2 * side, height});
+    rt->SetAnchoredPosition({0, -top});
+}
+
+void PlaceBottom(GameObject* object, float bottom, float height, float side) {
+    RectTransform* rt = object->rectTransform();
+    rt->SetAnchors({0, 0}, {1, 0});
+    rt->SetPivot({0.5f, 0});
+    rt->SetSizeDelta({-2 * side, height});
+    rt->SetAnchoredPosition({0, bottom});
+}
+
+Image* AddImage(GameObject* object, std::string_view picture, Color color, bool raycastTarget) {
+    auto* image = object->AddComponent<Image>();
+    image->sprite = std::string(picture);
+    image->color = color;
+    image->raycastTarget = raycastTarget;
+    return image;
+}
+
+float FontSize(TextStyle style) {
+    switch (style) {
+        case TextStyle::Title: return theme::kFontTitle;
+        case TextStyle::Heading: return theme::kFontHeading;
+        case TextStyle::Subheading: return theme::kFontSubheading;
+        case TextStyle::Body: return theme::kFontBody;
+        case TextStyle::Secondary: return theme::kFontBody;
+        case TextStyle::Small: return theme::kFontSmall;
+        case TextStyle::Button: return theme::kFontButton;
+        case TextStyle::ButtonLight: return theme::kFontButton;
+        case TextStyle::Letter: return 60;
+    }
+    return theme::kFontBody;
+}
+
+Color TextColour(TextStyle style) {
+    switch (style) {
+        case TextStyle::Secondary:
+        case TextStyle::Small: return theme::kLavender;
+        case TextStyle::Button:
+        case TextStyle::Letter: return theme::kInk;
+        default: return theme::kWhite;
+    }
+}
+
+bool Bold(TextStyle style) {
+    switch (style) {
+        case TextStyle::Title:
+        case TextStyle::Heading:
+        case TextStyle::Subheading:
+        case TextStyle::Button:
+        case TextStyle::ButtonLight:
+        case TextStyle::Letter: return true;
+        default: return false;
+    }
+}
+
+Text* AddText(GameObject* object, std::string text, TextStyle style, TextAnchor alignment) {
+    auto* label = object->AddComponent<Text>();
+    label->text = std::move(text);
+    label->fontSize = FontSize(style);
+    label->bold = Bold(style);
+    label->color = TextColour(style);
+    label->alignment = alignment;
+    label->raycastTarget = false;
+    return label;
+}
+
+GameObject* Label(Scene& scene, std::string name, GameObject* parent, std::string text, TextStyle style,
+                  TextAnchor alignment) {
+    GameObject* o = Node(scene, std::move(name), parent);
+    AddText(o, std::move(text), style, alignment);
+    return o;
+}
+
+GameObject* Background(Scene& scene, std::string name, GameObject* parent) {
+    GameObject* o = Node(scene, std::move(name), parent);
+    Stretch(o);
+    AddImage(o, theme::kPicGradient, theme::kBackground);
+    return o;
+}
+
+GameObject* Card(Scene& scene, std::string name, GameObject* parent, Color color, bool shadow) {
+    GameObject* o = Node(scene, std::move(name), parent);
+    AddImage(o, shadow ? theme::kPicCard : theme::kPicRounded, color);
+    return o;
+}
+
+void StyleButton(Button* button, Graphic* target) {
+    button->targetGraphic = target;
+    button->colors.normalColor = Color(1, 1, 1, 1);
+    button->colors.highlightedColor = theme::kHighlightTint;
+    button->colors.selectedColor = Color(1, 1, 1, 1);
+    button->colors.pressedColor = theme::kPressedTint;
+    button->colors.disabledColor = theme::kDisabledTint;
+    button->colors.fadeDuration = theme::kButtonFade;
+}
+
+namespace {
+
+Color Fill(ButtonStyle style) {
+    switch (style) {
+        case ButtonStyle::Primary: return theme::kAmber;
+        case ButtonStyle::Secondary: return theme::kPanelStrong;
+        case ButtonStyle::Light: return theme::kCream;
+        case ButtonStyle::Danger: return theme::kRose;
+    }
+    return theme::kAmber;
+}
+
+TextStyle LabelStyle(ButtonStyle style) {
+    return style == ButtonStyle::Primary || style == ButtonStyle::Light ? TextStyle::Button : TextStyle::ButtonLight;
+}
+
+}  // namespace
+
+PillButtonParts PillButton(Scene& scene, std::string name, GameObject* parent, std::string label,
+                           ButtonStyle style) {
+    PillButtonParts parts;
+    parts.object = Node(scene, std::move(name), parent);
+    Place(parts.object, {0.5f, 0.5f}, {theme::kButtonWidth, theme::kButtonHeight});
+    parts.background = AddImage(parts.object, theme::kPicPill, Fill(style), true);
+    parts.button = parts.object->AddComponent<Button>();
+    StyleButton(parts.button, parts.background);
+    GameObject* text = Label(scene, "Label", parts.object, std::move(label), LabelStyle(style));
+    Stretch(text, {40, 40, 0, 0});
+    parts.label = text->GetComponent<Text>();
+    parts.label->bestFit = true;
+    parts.label->minFontSize = 28;
+    parts.label->wrap = false;
+    return parts;
+}
+
+IconButtonParts IconButton(Scene& scene, std::string name, GameObject* parent, std::string_view picture,
+                           ButtonStyle style, float rotationDegrees) {
+    IconButtonParts parts;
+    parts.object = Node(scene, std::move(name), parent);
+    Place(parts.object, {0.5f, 0.5f}, {theme::kTouch, theme::kTouch});
+    parts.background = AddImage(parts.object, theme::kPicCircle, Fill(style), true);
+    parts.button = parts.object->AddComponent<Button>();
+    StyleButton(parts.button, parts.background);
+    GameObject* icon = Node(scene, "Icon", parts.object);
+    Stretch(icon, {30, 30, 30, 30});
+    icon->transform()->SetLocalEulerAngles({0, 0, rotationDegrees});
+    Color tint = style == ButtonStyle::Primary || style == ButtonStyle::Light ? theme::kInk : theme::kWhite;
+    parts.icon = AddImage(icon, picture, tint);
+    return parts;
+}
+
+IconButtonParts BackButton(Scene& scene, std::string name, GameObject* parent) {
+    IconButtonParts parts = IconButton(scene, std::move(name), parent, theme::kPicArrow, ButtonStyle::Secondary, 180);
+    Place(parts.object, {0, 1}, {theme::kTouch, theme::kTouch}, {theme::kMargin, -30}, {0, 1});
+    return parts;
+}
+
+GameObject* Icon(Scene& scene, std::string name, GameObject* parent, std::string_view picture, Color color,
+                 float size) {
+    GameObject* o = Node(scene, std::move(name), parent);
+    Place(o, {0.5f, 0.5f}, {size, size});
+    AddImage(o, picture, color);
+    return o;
+}
+
+BadgeParts CategoryBadge(Scene& scene, std::string name, GameObject* parent, float size) {
+    BadgeParts parts;
+    parts.object = Node(scene, std::move(name), parent);
+    Place(parts.object, {0.5f, 0.5f}, {size, size});
+    parts.badge = AddImage(parts.object, theme::kPicCircle, theme::kSky);
+    GameObject* glyph = Label(scene, "Glyph", parts.object, "", TextStyle::Heading);
+    Stretch(glyph);
+    parts.glyph = glyph->GetComponent<Text>();
+    parts.glyph->fontSize = size * 0.52f;
+    parts.glyph->wrap = false;
+    return parts;
+}
+
+GameObject* ScreenObject(Scene& scene, std::string name, GameObject* parent) {
+    GameObject* o = Node(scene, std::move(name), parent);
+    Stretch(o);
+    return o;
+}
+
+}  // namespace tilvora::build
