@@ -6,8 +6,9 @@
 //   audio->PlayClick();
 //
 // Scene set-up (see src/game): an object carrying an AudioSource (whose output is the
-// backend's audio) and an AudioController; the game manager sets soundStateSource in
-// its creation hook, so every play reads the switch at the moment it plays:
+// backend's audio) and an AudioController. The game manager sets soundStateSource in its
+// creation hook (whichever of the two wakes first), so every play reads the switch at
+// the moment it plays:
 //
 //   GameObject* obj = scene.CreateObject("Audio");
 //   obj->AddComponent<AudioSource>()->output = &app.audio();
@@ -49,7 +50,7 @@ public:
     Ref<AudioSource> source;
 
     // Whether sound is on; read at every play. Unset means on.
-    std::function<bool()> soundStateSource;
+    static inline std::function<bool()> soundStateSource;
 
     void PlaySound();
     void PlayClick();

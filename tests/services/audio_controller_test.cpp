@@ -16,9 +16,11 @@ protected:
         GameObject* obj = scene().CreateObject("Audio");
         obj->AddComponent<AudioSource>()->output = &output;
         controller = obj->AddComponent<AudioController>();
-        controller->soundStateSource = [this] { return soundState; };
+        AudioController::soundStateSource = [this] { return soundState; };
         Frames(1);
     }
+
+    void TearDown() override { AudioController::soundStateSource = nullptr; }
 
     RecordingAudio output;
     AudioController* controller = nullptr;

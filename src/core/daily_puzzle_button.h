@@ -1,0 +1,36 @@
+#pragma once
+// The main screen's daily-puzzle button: pressable with its label while the daily
+// puzzle is open, otherwise a countdown "HH:mm:ss" to NextDailyPuzzleAt.
+//
+//   auto* daily = buttonObject->AddComponent<DailyPuzzleButton>();   // object has a Button
+//   daily->timeText = countdownLabel;
+//   daily->labelText = nameLabel;
+//
+// A press plays the click, starts a daily puzzle and shows "game".
+#include "platform/button.h"
+#include "platform/object.h"
+#include "platform/text.h"
+
+namespace tilvora {
+
+class DailyPuzzleButton final : public Component {
+    TILVORA_COMPONENT(DailyPuzzleButton)
+
+public:
+    Ref<Text> timeText;
+    Ref<Text> labelText;
+    Ref<Button> button;  // found on the same object at start
+
+    void Start() override;
+    void Update() override;
+    void VisitRefs(RefVisitor& v) override {
+        v(timeText);
+        v(labelText);
+        v(button);
+    }
+
+private:
+    void OnClicked();
+};
+
+}  // namespace tilvora

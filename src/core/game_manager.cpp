@@ -1,0 +1,429 @@
+#include "core/game_manager.h"
+
+#include <algorithm>
+
+#include "base/log.h"
+#include "base/text.h"
+#include "board/acceptance.h"
+#include "core/save_writer.h"
+#include "localisation/selected_language.h"
+#include "platform/engine.h"
+#include "platform/game_object.h"
+#include "platform/random.h"
+#include "platform/routine.h"
+#include "playfield/letter_board.h"
+#include "playfield/letter_tile.h"
+#include "playfield/word_grid.h"
+#include "services/audio_controller.h"
+#include "ui/ui_screen_controller.h"
+
+namespace tilvora {
+
+GameManager::GameManager() : saveWriter_(std::make_unique<SaveWriter>()) {}
+
+// A copy (Instantiate) gets the configuration and its own writer; the progress is the
+// creation hook's to load.
+GameManager::GameManager(const GameManager& other)
+    : SingletonComponent<GameManager>(other),
+      adLevelCompleteAmount(other.adLevelCompleteAmount),
+      startingHints(other.startingHints),
+      letterBoard(other.letterBoard),
+      wordGrid(other.wordGrid),
+      letterTileTemplate(other.letterTileTemplate),
+      categoryInfos(other.categoryInfos),
+      dailyPuzzles(other.dailyPuzzles),
+      dailyPuzzleIcon(other.dailyPuzzleIcon),
+      dailyPuzzleDisplayName(other.dailyPuzzleDisplayName),
+      adsControllerExists(other.adsControllerExists),
+      showInterstitialAd(other.showInterstitialAd),
+      saveWriter_(std::make_unique<SaveWriter>()) {}
+
+GameManager::~GameManager() = default;
+
+void GameManager::VisitRefs(RefVisitor& v) {
+    v(letterBoard);
+    v(wordGrid);
+    v(letterTileTemplate);
+}
+
+std::string GameManager::LevelKey(std::string_view category, int levelIndex) {
+    return SelectedLanguage() + Utilities::FormatBoardId(category, levelIndex);
+}
+
+// --- creation
+
+void GameManager::Awake() {
+    SingletonComponent::Awake();
+
+    if (letterTileTemplate)
+        letterTilePool_ = ObjectPool(letterTileTemplate->gameObject(), 16, gameObject());
+    else
+        log::Error("[GameManager] No letterTileTemplate: the letter board has no tiles to show.");
+
+    savedBoardStates_.Clear();
+    completedLevels_.Clear();
+    activeStates_.Clear();
+
+    if (!LoadSave()) SetNewPlayerDefaults();
+    ValidateActiveLevel();
+
+    // The sound switch is read at play time, whenever the audio controller wakes.
+    AudioController::soundStateSource = [] { return GameManager::Exists() ? Instance()->soundState() : true; };
+
+    if (letterBoard) {
+        letterBoard->letterTilePool = &letterTilePool_;
+        letterBoard->Initialize();
+    } else {
+        log::Error("[GameManager] No letterBoard is set.");
+    }
+    if (wordGrid) {
+        wordGrid->letterTilePool = &letterTilePool_;
+        wordGrid->Initialize();
+    } else {
+        log::Error("[GameManager] No wordGrid is set.");
+    }
+    if (letterBoard) wordFoundListener_ = letterBoard->OnWordFound.AddListener(this, &GameManager::OnWordFound);
+}
+
+void GameManager::OnDestroy() {
+    if (letterBoard && wordFoundListener_ != 0) letterBoard->OnWordFound.RemoveListener(wordFoundListener_);
+    wordFoundListener_ = 0;
+    WaitForSaves();
+}
+
+void GameManager::SetNewPlayerDefaults() {
+    totalCompletedLevels_ = 0;
+    activeDailyPuzzleIndex_ = -1;
+    soundState_ = true;
+    gameIsRated_ = false;
+    currentHints_ = startingHints;
+    levelsToCompleteBeforeAd_ = adLevelCompleteAmount;
+    askedForRateGame_ = false;
+    nextDailyPuzzleAt_ = DateTime::MinValue();
+}
+
+void GameManager::ValidateActiveLevel() {
+    for (const auto& category : CategoryInfos()) {
+        if (category->name != activeCategory_) continue;
+        // A negative index (a damaged file) is no level either.
+        if (activeLevelIndex_ >= 0 && activeLevelIndex_ < category->LevelCount()) return;
+        break;
+    }
+    activeLevelIndex_ = 0;
+    activeCategory_.clear();
+}
+
+// --- categories
+
+std::shared_ptr<CategoryInfo> GameManager::DailyPuzzleInfo() {
+    if (!dailyPuzzleInfo_) {
+        auto info = std::make_shared<CategoryInfo>();
+        info->name = std::string(dailyPuzzleId);
+        info->displayName = dailyPuzzleDisplayName;
+        info->icon = dailyPuzzleIcon;
+        info->levelInfos = dailyPuzzles;
+        dailyPuzzleInfo_ = std::move(info);
+    }
+    return dailyPuzzleInfo_;
+}
+
+const std::vector<std::shared_ptr<CategoryInfo>>& GameManager::CategoryInfos() {
+    std::shared_ptr<CategoryInfo> daily = DailyPuzzleInfo();
+    if (std::find(categoryInfos.begin(), categoryInfos.end(), daily) == categoryInfos.end())
+        categoryInfos.push_back(daily);
+    return categoryInfos;
+}
+
+std::shared_ptr<CategoryInfo> GameManager::GetCategoryInfo(std::string_view categoryName) {
+    for (const auto& category : CategoryInfos())
+        if (category->name == categoryName) return category;
+    return nullptr;
+}
+
+bool GameManager::IsLevelCompleted(const CategoryInfo& categoryInfo, std::int32_t levelIndex) const {
+    const bool* completed = completedLevels_.Find(LevelKey(categoryInfo.name, levelIndex));
+    return completed && *completed;
+}
+
+std::int32_t GameManager::GetCompletedLevelCount(const CategoryInfo& categoryInfo) const {
+    std::int32_t count = 0;
+    for (int i = 0; i < categoryInfo.LevelCount(); ++i)
+        if (IsLevelCompleted(categoryInfo, i)) ++count;
+    return count;
+}
+
+// --- small setters
+
+void GameManager::FlipSoundState() {
+    soundState_ = !soundState_;
+    Save();
+}
+
+void GameManager::setGameIsRated(bool isRated) {
+    gameIsRated_ = isRated;
+    Save();
+}
+
+void GameManager::answeredForRatingTheGame(bool alsoRated) {
+    askedForRateGame_ = true;
+    if (alsoRated) gameIsRated_ = true;
+    Save();
+    if (alsoRated) engine().application().OpenURL(Utilities::TILVORA_LINK);
+}
+
+// --- level start and board state
+
+void GameManager::StartLevel(const std::string& category, std::int32_t levelIndex) {
+    activeCategory_ = category;
+    activeLevelIndex_ = levelIndex;
+
+    const std::string boardId = Utilities::FormatBoardId(category, levelIndex);
+    WordBoardLoad status = WordBoardLoad::Missing;
+    std::optional<WordBoard> wordBoard = Utilities::LoadWordBoard(engine().resources(), boardId, &status);
+    if (!wordBoard) {
+        // A malformed file has logged its format error already.
+        if (status == WordBoardLoad::Missing) log::Error("Could not load WordBoard with the boardId: " + boardId);
+        return;
+    }
+
+    const std::string& language = SelectedLanguage();
+    activeStates_.Remove(language);
+    activeStates_.Set(language, ActiveState(category, levelIndex, activeDailyPuzzleIndex_, language));
+
+    const std::string levelKey = language + boardId;
+    std::vector<BoardState::HintLetter> hintLettersShown;
+    if (std::shared_ptr<BoardState>* saved = savedBoardStates_.Find(levelKey)) {
+        hintLettersShown = std::move((*saved)->hintLettersShown);
+        savedBoardStates_.Remove(levelKey);
+    }
+
+    std::shared_ptr<BoardState> boardState = CreateNewBoardState(*wordBoard);
+    // Letters revealed on an older version of the board may not fit the board now in the
+    // file; the word grid must only be asked for letters that exist, each once.
+    std::vector<BoardState::HintLetter> kept;
+    for (const BoardState::HintLetter& hint : hintLettersShown) {
+        const auto [wordIndex, letterIndex] = hint;
+        const bool fits = wordIndex >= 0 && wordIndex < static_cast<int>(boardState->words.size()) &&
+                          letterIndex >= 0 &&
+                          letterIndex < static_cast<int>(boardState->words[static_cast<std::size_t>(wordIndex)].size());
+        if (fits && std::find(kept.begin(), kept.end(), hint) == kept.end()) kept.push_back(hint);
+    }
+    if (kept.size() != hintLettersShown.size())
+        log::Warning(fmt::format("[GameManager] Dropped {} revealed letters of {} that do not fit its board.",
+                                 hintLettersShown.size() - kept.size(), levelKey));
+    boardState->hintLettersShown = std::move(kept);
+
+    savedBoardStates_.Set(levelKey, boardState);
+    activeBoardState_ = boardState;
+
+    Save();
+    SetupActiveBoard();
+}
+
+std::shared_ptr<BoardState> GameManager::CreateNewBoardState(const WordBoard& wordBoard) const {
+    auto boardState = std::make_shared<BoardState>();
+    boardState->wordBoardId = wordBoard.id;
+    boardState->wordBoardSize = wordBoard.size;
+    boardState->words = wordBoard.words;
+    boardState->nextHintIndex = 0;
+    boardState->language = SelectedLanguage();
+    boardState->foundWords.assign(wordBoard.words.size(), false);
+    boardState->tileStates.reserve(wordBoard.wordTiles.size());
+    boardState->tileLetters.reserve(wordBoard.wordTiles.size());
+    for (const WordBoard::WordTile& tile : wordBoard.wordTiles) {
+        if (tile.hasLetter) {
+            boardState->tileLetters.push_back(tile.letter);
+            boardState->tileStates.push_back(TileState::UsedButNotFound);
+        } else {
+            boardState->tileLetters.push_back(0);
+            boardState->tileStates.push_back(TileState::NotUsed);
+        }
+    }
+    return boardState;
+}
+
+void GameManager::SetupActiveBoard() {
+    if (!activeBoardState_) {
+        log::Error("[GameManager] No activeBoardState when SetupActiveBoard was called.");
+        return;
+    }
+    if (letterBoard) letterBoard->Setup(*activeBoardState_);
+    if (wordGrid) wordGrid->Setup(*activeBoardState_);
+}
+
+void GameManager::RestartBoard() {
+    if (AudioController::Exists()) AudioController::Instance()->PlayClick();
+    if (!activeBoardState_) return;
+    std::fill(activeBoardState_->foundWords.begin(), activeBoardState_->foundWords.end(), false);
+    for (TileState& state : activeBoardState_->tileStates)
+        if (state == TileState::Found) state = TileState::UsedButNotFound;
+    Save();
+    SetupActiveBoard();
+}
+
+void GameManager::SetActiveState() {
+    if (const ActiveState* state = activeStates_.Find(SelectedLanguage())) {
+        activeCategory_ = state->category;
+        activeLevelIndex_ = state->levelIndex;
+        activeDailyPuzzleIndex_ = state->dailyPuzzleIndex;
+    } else {
+        activeLevelIndex_ = 0;
+        activeDailyPuzzleIndex_ = -1;
+        activeCategory_.clear();
+    }
+}
+
+// --- word found and level completion
+
+void GameManager::OnWordFound(const std::u16string& word, const std::vector<LetterTile*>& letterTile,
+                              bool foundAllWords) {
+    if (!activeBoardState_) return;
+    BoardState& board = *activeBoardState_;
+    const auto tileCount = static_cast<std::int32_t>(board.tileStates.size());
+    for (LetterTile* tile : letterTile)
+        if (tile && tile->TileIndex >= 0 && tile->TileIndex < tileCount)
+            board.tileStates[static_cast<std::size_t>(tile->TileIndex)] = TileState::Found;
+    for (std::size_t i = 0; i < board.words.size(); ++i)
+        if (board.words[i] == word) board.foundWords[i] = true;
+
+    if (CheckBoard(letterTile)) {
+        animatingWord_ = true;
+        Tween::OnTweenFinished finished;
+        if (foundAllWords) {
+            finished = [this](GameObject*, const Tween::Bundle&) {
+                BoardComplete();
+                animatingWord_ = false;
+            };
+        } else {
+            finished = [this](GameObject*, const Tween::Bundle&) { animatingWord_ = false; };
+        }
+        if (wordGrid) {
+            wordGrid->FoundWord(word, letterTile, std::move(finished));
+        } else {
+            finished(nullptr, {});
+        }
+        return;
+    }
+
+    if (UIScreenController::Exists()) UIScreenController::Instance()->ShowInfoMessage();
+    for (LetterTile* tile : letterTile) {
+        if (!tile) continue;
+        if (tile->TileIndex >= 0 && tile->TileIndex < tileCount)
+            board.tileStates[static_cast<std::size_t>(tile->TileIndex)] = TileState::UsedButNotFound;
+        tile->SetSelected(false);
+        tile->Found = false;
+    }
+    for (std::size_t i = 0; i < board.words.size(); ++i)
+        if (board.words[i] == word) board.foundWords[i] = false;
+    if (letterBoard) letterBoard->RemoveFoundWord(word);
+}
+
+void GameManager::BoardComplete() {
+    const std::string levelKey = LevelKey(activeCategory_, activeLevelIndex_);
+    bool hintEarned = false;
+
+    if (activeCategory_ != dailyPuzzleId) {
+        if (std::shared_ptr<CategoryInfo> category = GetCategoryInfo(activeCategory_)) {
+            const bool* done = completedLevels_.Find(levelKey);
+            const bool alreadyCompleted = done && *done;
+            if (!alreadyCompleted && GetCompletedLevelCount(*category) == category->LevelCount() - 1) {
+                currentHints_ += 1;
+                Save();
+                hintEarned = true;
+            }
+        }
+    } else {
+        nextDailyPuzzleAt_ = engine().clock().Now().Date().AddDays(1);
+        currentHints_ += 1;
+        Save();
+        hintEarned = true;
+    }
+
+    completedLevels_.Set(levelKey, true);
+    activeBoardState_.reset();
+    savedBoardStates_.Remove(levelKey);
+    totalCompletedLevels_ += 1;
+    Save();
+    levelsToCompleteBeforeAd_ -= 1;
+
+    if (UIScreenController::Exists())
+        UIScreenController::Instance()->Show(UIScreenController::CompleteScreenId, false, true, true,
+                                             TweenStyle::EaseOut, [this] { OnCompleteScreenShown(); }, hintEarned);
+}
+
+void GameManager::OnCompleteScreenShown() {
+    std::shared_ptr<CategoryInfo> category = GetCategoryInfo(activeCategory_);
+    const bool daily = activeCategory_ == dailyPuzzleId;
+    if (daily || !category || activeLevelIndex_ + 1 >= category->LevelCount()) {
+        activeCategory_.clear();
+        activeLevelIndex_ = -1;
+        Save();
+        if (UIScreenController::Exists())
+            UIScreenController::Instance()->Show(
+                daily ? UIScreenController::MainScreenId : UIScreenController::CategoriesScreenId, true, false, false,
+                TweenStyle::EaseOut, nullptr, {});
+    } else {
+        StartLevel(activeCategory_, activeLevelIndex_ + 1);
+    }
+
+    const bool adsExist = adsControllerExists ? adsControllerExists() : false;
+    if (adsExist && levelsToCompleteBeforeAd_ <= 0) {
+        levelsToCompleteBeforeAd_ = adLevelCompleteAmount;
+        if (showInterstitialAd && showInterstitialAd([this] { WaitThenHideCompleteScreen(); })) return;
+    }
+    WaitThenHideCompleteScreen();
+}
+
+void GameManager::WaitThenHideCompleteScreen() {
+    StartRoutine(Routine().WaitSeconds(1.0).Do([] {
+        if (UIScreenController::Exists())
+            UIScreenController::Instance()->HideOverlay(UIScreenController::CompleteScreenId, true, TweenStyle::EaseIn);
+    }));
+}
+
+// --- hints
+
+void GameManager::DisplayNextHint() {
+    if (!activeBoardState_ || currentHints_ <= 0 || !wordGrid) return;
+    std::int32_t wordIndex = -1;
+    std::int32_t letterIndex = -1;
+    if (!wordGrid->DisplayNextHint(activeBoardState_->nextHintIndex, wordIndex, letterIndex)) return;
+    currentHints_ -= 1;
+    activeBoardState_->hintLettersShown.emplace_back(wordIndex, letterIndex);
+    Save();
+}
+
+void GameManager::AddHint() {
+    currentHints_ += 1;
+    Save();
+}
+
+// --- daily puzzle
+
+void GameManager::StartDailyPuzzle() {
+    const int count = static_cast<int>(dailyPuzzles ? dailyPuzzles->size() : 0);
+    if (count == 0) return;
+    const std::string daily(dailyPuzzleId);
+    if (activeDailyPuzzleIndex_ != -1) {
+        if (engine().clock().Now() < nextDailyPuzzleAt_) {
+            StartLevel(daily, activeDailyPuzzleIndex_);
+            return;
+        }
+        const std::string key = LevelKey(daily, activeDailyPuzzleIndex_);
+        savedBoardStates_.Remove(key);
+        completedLevels_.Remove(key);
+    }
+    activeDailyPuzzleIndex_ = Random::Range(0, count);
+    StartLevel(daily, activeDailyPuzzleIndex_);
+}
+
+// --- dead-end check
+
+bool GameManager::CheckBoard(const std::vector<LetterTile*>& /*letterTile*/) const {
+    if (!activeBoardState_) return true;
+    const BoardState& board = *activeBoardState_;
+    return tilvora::CheckBoard(board.words, board.foundWords, board.tileStates, board.tileLetters,
+                               board.wordBoardSize);
+}
+
+}  // namespace tilvora
