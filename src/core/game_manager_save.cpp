@@ -150,7 +150,9 @@ bool GameManager::LoadSave() {
     const json::Value& boardStates = root["savedBoardStates"];
     for (std::size_t i = 0; i < boardStates.size(); ++i) {
         std::shared_ptr<BoardState> boardState = CreateBoardStateFromJson(boardStates[i]);
-        if (boardState) savedBoardStates_.Set(boardState->language + boardState->wordBoardId, std::move(boardState));
+        if (!boardState) continue;
+        const std::string key = boardState->language + boardState->wordBoardId;
+        savedBoardStates_.Set(key, std::move(boardState));
     }
 
     activeStates_.Clear();
@@ -161,7 +163,8 @@ bool GameManager::LoadSave() {
             continue;
         }
         ActiveState state = CreateActiveStateFromJson(activeStates[i]);
-        activeStates_.Set(state.language, std::move(state));
+        const std::string language = state.language;
+        activeStates_.Set(language, std::move(state));
     }
 
     activeCategory_ = root["activeCategory"].AsString();
