@@ -1,17 +1,58 @@
 // The game's entry point: options, the engine, the scene, then the window or the
 // headless run (with --script, the script decides the exit status).
+#include <optional>
+#include <string>
+
+#include <CLI/CLI.hpp>
+
 #include "game/demo_scene.h"
+#include "game/game_commands.h"
+#include "game/game_scene.h"
+#include "game/theme.h"
 #include "platform/engine.h"
 #include "platform/options.h"
 #include "platform/sdl/app.h"
 
+namespace {
+
+// The engine's options plus the game's own.
+std::optional<int> ParseGameOptions(int argc, char** argv, tilvora::AppOptions& options,
+                                    tilvora::GameSceneOptions& game) {
+    CLI::App app{"Tilvora: find the hidden words on a board of letter tiles.", "tilvora"};
+    app.set_version_flag("--version", tilvora::VersionText());
+    tilvora::AddOptions(app, options);
+    app.add_option("--start", game.startLevel,
+                   "Start this level at once and show it, CATEGORY,INDEX (for example Animals,0)")
+        ->check([](const std::string& v) {
+            std::string category;
+            int index = 0;
+            return tilvora::ParseLevelSpec(v, category, index) ? std::string()
+                                                               : std::string("expected CATEGORY,INDEX");
+        });
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return app.exit(e);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     tilvora::AppOptions options;
-    if (auto exitCode = tilvora::ParseOptions(argc, argv, options)) return *exitCode;
+    tilvora::GameSceneOptions gameOptions;
+    if (auto exitCode = ParseGameOptions(argc, argv, options, gameOptions)) return *exitCode;
     tilvora::Engine engine(tilvora::EngineConfig::FromOptions(options));
     tilvora::sdl::SdlApp app(engine, options);
     if (!app.Start()) return 1;
-    // Until the game scene exists every run shows the demo; --demo keeps it reachable after.
-    if (!tilvora::BuildDemo(options.demo, engine, app.audio())) return 2;
+    if (!options.demo.empty()) {
+        // --demo NAME shows an engine demo scene instead of the game.
+        if (!tilvora::BuildDemo(options.demo, engine, app.audio())) return 2;
+        return app.Run();
+    }
+    app.SetBackground(tilvora::theme::kBackgroundDeep);
+    tilvora::GameScene scene = tilvora::BuildGameScene(engine, app.audio(), gameOptions);
+    tilvora::RegisterGameCommands(app.script(), engine, scene, app.recordingAudio());
     return app.Run();
 }

@@ -1,0 +1,404 @@
+#include "game/game_commands.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "base/text.h"
+#include "core/game_manager.h"
+#include "game/game_scene.h"
+#include "localisation/selected_language.h"
+#include "platform/engine.h"
+#include "platform/json_reader.h"
+#include "platform/rect_transform.h"
+#include "platform/text.h"
+#include "playfield/letter_board.h"
+#include "playfield/letter_tile.h"
+#include "screens/ui_screen_complete_overlay.h"
+#include "screens/ui_screen_game.h"
+#include "ui/ui_screen_controller.h"
+
+namespace tilvora {
+namespace {
+
+std::string Quote(const std::string& s) { return "\"" + s + "\""; }
+
+// Everything a command needs, shared by the handlers.
+struct Context {
+    Engine& engine;
+    GameScene scene;
+    RecordingAudio* recording = nullptr;
+    std::size_t soundsChecked = 0;
+    bool holding = false;
+    glm::vec2 heldAt{0, 0};
+};
+
+GameManager& Manager(const ScriptCall& c, const Context& ctx) {
+    if (!ctx.scene.gameManager) c.Fail("the game manager in the scene", "none");
+    return *ctx.scene.gameManager;
+}
+
+LetterBoard& Board(const ScriptCall& c, const Context& ctx) {
+    if (!ctx.scene.letterBoard) c.Fail("the letter board in the scene", "none");
+    return *ctx.scene.letterBoard;
+}
+
+// A tile still on the board: present, shown, not found.
+LetterTile* FreeTile(const LetterBoard& board, int position) {
+    if (position < 0 || position >= static_cast<int>(board.letterTiles.size())) return nullptr;
+    LetterTile* tile = board.letterTiles[static_cast<std::size_t>(position)].get();
+    if (!tile || tile->Found || !tile->gameObject()->activeInHierarchy()) return nullptr;
+    return tile;
+}
+
+bool Neighbours(int a, int b, int size) {
+    int ra = a / size, ca = a % size, rb = b / size, cb = b % size;
+    return a != b && std::abs(ra - rb) <= 1 && std::abs(ca - cb) <= 1;
+}
+
+// Depth first, start positions in ascending order: the first chain of free neighbouring
+// tiles that spells the word.
+bool Spell(const LetterBoard& board, const std::u16string& word, std::size_t at, std::vector<int>& chain) {
+    if (at == word.size()) return true;
+    const int size = board.currentBoardSize;
+    const int count = static_cast<int>(board.letterTiles.size());
+    for (int p = 0; p < count; ++p) {
+        LetterTile* tile = FreeTile(board, p);
+        if (!tile || tile->Letter != word[at]) continue;
+        if (!chain.empty() && !Neighbours(chain.back(), p, size)) continue;
+        if (std::find(chain.begin(), chain.end(), p) != chain.end()) continue;
+        chain.push_back(p);
+        if (Spell(board, word, at + 1, chain)) return true;
+        chain.pop_back();
+    }
+    return false;
+}
+
+std::string Positions(const std::vector<int>& chain) {
+    std::string out;
+    for (int p : chain) out += (out.empty() ? "" : ",") + std::to_string(p);
+    return out;
+}
+
+std::vector<int> ParsePositions(const ScriptCall& c, const std::string& text) {
+    std::vector<int> chain;
+    for (const std::string& part : Split(text, ',')) {
+        int value = -1;
+        try {
+            std::size_t used = 0;
+            value = std::stoi(part, &used);
+            if (used != part.size()) value = -1;
+        } catch (const std::exception&) {
+            value = -1;
+        }
+        if (value < 0) c.Fail("positions p,p,p (whole numbers)", Quote(text));
+        chain.push_back(value);
+    }
+    return chain;
+}
+
+// The chain the command names: the given positions (checked against the word) or the
+// first chain that spells it.
+std::vector<int> ChainFor(const ScriptCall& c, const LetterBoard& board, const std::u16string& word,
+                          const std::string& positions) {
+    std::vector<int> chain;
+    if (positions.empty()) {
+        if (!Spell(board, word, 0, chain))
+            c.Fail(fmt::format("free neighbouring tiles spelling {}", Quote(ToUtf8(word))), "none on the board");
+        return chain;
+    }
+    chain = ParsePositions(c, positions);
+    std::u16string spelled;
+    for (int p : chain) {
+        LetterTile* tile = FreeTile(board, p);
+        if (!tile) c.Fail(fmt::format("a free tile at position {}", p), "none");
+        spelled += tile->Letter;
+    }
+    if (spelled != word)
+        c.Fail(fmt::format("tiles at {} spelling {}", positions, Quote(ToUtf8(word))), Quote(ToUtf8(spelled)));
+    return chain;
+}
+
+// Presses the first tile and moves across the centres of the others as a finger does: a
+// short step inside the first tile starts the drag, then one move per tile.
+glm::vec2 DragAcross(ScriptHost& host, const LetterBoard& board, const std::vector<int>& chain) {
+    std::vector<glm::vec2> centres;
+    for (int p : chain)
+        centres.push_back(ScriptRunner::ScreenCentre(*board.letterTiles[static_cast<std::size_t>(p)]->gameObject()));
+    host.PointerDown(centres.front());
+    host.RunFrames(1);
+    glm::vec2 towards = centres.size() > 1 ? centres[1] : centres.front() + glm::vec2(60, 0);
+    glm::vec2 start = centres.front() + (towards - centres.front()) * 0.3f;
+    host.PointerMove(start);
+    host.RunFrames(1);
+    for (std::size_t i = 1; i < centres.size(); ++i) {
+        host.PointerMove(centres[i]);
+        host.RunFrames(1);
+    }
+    return centres.back();
+}
+
+bool OverlayIn(const Context& ctx) {
+    const UIScreenCompleteOverlay* overlay = ctx.scene.completeOverlay;
+    return overlay && overlay->gameObject()->activeInHierarchy() &&
+           std::abs(overlay->RectT()->anchoredPosition().x) < 1.0f;
+}
+
+std::string CurrentScreenId(const Context& ctx) {
+    UIScreen* current = ctx.scene.screens ? ctx.scene.screens->current() : nullptr;
+    return current ? current->id : std::string("none");
+}
+
+std::optional<json::Value> ReadSave(const ScriptCall& c, GameManager& gm) {
+    gm.WaitForSaves();
+    std::filesystem::path path = gm.SaveDataPath();
+    std::ifstream in(path, std::ios::binary);
+    if (!in) c.Fail(fmt::format("a save file at {}", path.string()), "none");
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    std::string error;
+    auto root = json::Parse(buffer.str(), &error);
+    if (!root) c.Fail("a readable save file", error);
+    return root;
+}
+
+bool SaveHolds(const json::Value& value, const std::string& want) {
+    if (value.IsArray()) {
+        for (const json::Value& e : value.elements())
+            if (e.AsString() == want) return true;
+        return false;
+    }
+    return value.AsString() == want;
+}
+
+std::string Describe(const json::Value& value) {
+    if (value.IsMissing()) return "no such member";
+    if (!value.IsArray()) return Quote(value.AsString());
+    std::string out = "[";
+    for (std::size_t i = 0; i < value.size(); ++i) out += (i ? "," : "") + Quote(value[i].AsString());
+    return out + "]";
+}
+
+}  // namespace
+
+void RegisterGameCommands(ScriptRunner& runner, Engine& engine, const GameScene& scene, RecordingAudio* recording) {
+    auto ctx = std::make_shared<Context>(Context{engine, scene, recording});
+
+    // Frames until the screen controller takes requests again.
+    auto untilScreensIdle = [ctx](ScriptHost& host) {
+        for (int i = 0; i < 600 && ctx->scene.screens && ctx->scene.screens->isAnimating; ++i) host.RunFrames(1);
+    };
+
+    runner.RegisterCommand("start", [ctx, untilScreensIdle](ScriptCall& c) {
+        c.ExpectArgs(2, 2);
+        untilScreensIdle(c.host);
+        if (!StartLevelAndShowGame(ctx->scene, c.arg(0), c.IntArg(1)))
+            c.Fail(fmt::format("level {} of {} started", c.arg(1), Quote(c.arg(0))), "no such level (see the log)");
+        c.host.RunFrames(1);
+        untilScreensIdle(c.host);
+    });
+
+    auto trace = [ctx](ScriptCall& c, bool hold) {
+        c.ExpectArgs(1, 2);
+        if (ctx->holding) c.Fail("the finger up before a new trace", "it still held (use release)");
+        LetterBoard& board = Board(c, *ctx);
+        std::u16string word = ToUtf16(c.arg(0));
+        std::vector<int> chain = ChainFor(c, board, word, c.args.size() > 1 ? c.arg(1) : std::string());
+        log::Info(fmt::format("[Script] Tracing {} over {}", c.arg(0), Positions(chain)));
+        glm::vec2 last = DragAcross(c.host, board, chain);
+        if (hold) {
+            ctx->holding = true;
+            ctx->heldAt = last;
+            return;
+        }
+        c.host.PointerUp(last);
+        c.host.RunFrames(1);
+    };
+    runner.RegisterCommand("trace", [trace](ScriptCall& c) { trace(c, false); });
+    runner.RegisterCommand("hold", [trace](ScriptCall& c) { trace(c, true); });
+    runner.RegisterCommand("release", [ctx](ScriptCall& c) {
+        c.ExpectArgs(0, 0);
+        if (!ctx->holding) c.Fail("a finger held by hold", "none");
+        ctx->holding = false;
+        c.host.PointerUp(ctx->heldAt);
+        c.host.RunFrames(1);
+    });
+
+    runner.RegisterCommand("hint", [](ScriptCall& c) {
+        c.ExpectArgs(0, 0);
+        GameObject* button = c.runner.FindActive("HintButton");
+        if (!button) c.Fail("an active HintButton", "none (is the game screen shown?)");
+        glm::vec2 p = ScriptRunner::ScreenCentre(*button);
+        c.host.PointerDown(p);
+        c.host.RunFrames(1);
+        c.host.PointerUp(p);
+        c.host.RunFrames(1);
+    });
+
+    runner.RegisterCommand("language", [ctx](ScriptCall& c) {
+        c.ExpectArgs(1, 1);
+        if (!SetSelectedLanguage(c.arg(0))) c.Fail("one of the eight language codes", Quote(c.arg(0)));
+        ctx->engine.preferences().SetString("language", c.arg(0));
+        ctx->engine.preferences().Save();
+        GameManager& gm = Manager(c, *ctx);
+        gm.SetActiveState();
+        gm.Save();
+        c.host.RunFrames(1);
+    });
+
+    runner.RegisterCommand("settle", [ctx](ScriptCall& c) {
+        c.ExpectArgs(0, 0);
+        GameManager& gm = Manager(c, *ctx);
+        const int limit = static_cast<int>(20.0 / c.host.FrameSeconds());
+        bool overlaySeen = false;
+        for (int i = 0; i < limit; ++i) {
+            bool busy = gm.AnimatingWord() || (ctx->scene.screens && ctx->scene.screens->isAnimating) || OverlayIn(*ctx);
+            overlaySeen = overlaySeen || OverlayIn(*ctx);
+            if (!busy) {
+                // An overlay that slides out moves for a while after it left the centre.
+                if (overlaySeen) c.host.RunFrames(static_cast<int>(std::ceil(0.4 / c.host.FrameSeconds())));
+                return;
+            }
+            c.host.RunFrames(1);
+        }
+        c.Fail("the game at rest within 20 seconds", "it still busy");
+    });
+
+    runner.RegisterCommand("expect found", [ctx](ScriptCall& c) {
+        c.ExpectArgs(1, 1);
+        GameManager& gm = Manager(c, *ctx);
+        const BoardState* state = gm.ActiveBoardState();
+        if (!state) c.Fail(fmt::format("{} found", Quote(c.arg(0))), "no level on the board");
+        std::u16string word = ToUtf16(c.arg(0));
+        for (std::size_t i = 0; i < state->words.size(); ++i)
+            if (state->words[i] == word) {
+                if (state->foundWords[i]) return;
+                c.Fail(fmt::format("{} found", Quote(c.arg(0))), "it not found");
+            }
+        c.Fail(fmt::format("{} found", Quote(c.arg(0))), "no such word on the level");
+    });
+
+    runner.RegisterCommand("expect unfound", [ctx](ScriptCall& c) {
+        c.ExpectArgs(1, 1);
+        GameManager& gm = Manager(c, *ctx);
+        const BoardState* state = gm.ActiveBoardState();
+        if (!state) c.Fail(fmt::format("{} not found", Quote(c.arg(0))), "no level on the board");
+        std::u16string word = ToUtf16(c.arg(0));
+        for (std::size_t i = 0; i < state->words.size(); ++i)
+            if (state->words[i] == word && state->foundWords[i])
+                c.Fail(fmt::format("{} not found", Quote(c.arg(0))), "it found");
+    });
+
+    runner.RegisterCommand("expect hints", [ctx](ScriptCall& c) {
+        c.ExpectArgs(1, 1);
+        int want = c.IntArg(0);
+        int have = Manager(c, *ctx).CurrentHints();
+        if (have != want) c.Fail(fmt::format("{} hints", want), std::to_string(have));
+    });
+
+    runner.RegisterCommand("expect screen", [ctx](ScriptCall& c) {
+        c.ExpectArgs(1, 1);
+        std::string current = CurrentScreenId(*ctx);
+        if (current != c.arg(0)) c.Fail(fmt::format("the screen {}", Quote(c.arg(0))), Quote(current));
+    });
+
+    runner.RegisterCommand("expect overlay", [ctx](ScriptCall& c) {
+        c.ExpectArgs(1, 1);
+        bool in = OverlayIn(*ctx);
+        if (c.arg(0) == "none") {
+            if (in) c.Fail("no overlay", "\"complete\" in view");
+        } else if (c.arg(0) != UIScreenController::CompleteScreenId) {
+            c.Fail("\"complete\" or none", Quote(c.arg(0)));
+        } else if (!in) {
+            c.Fail("the overlay \"complete\" in view", "none");
+        }
+    });
+
+    runner.RegisterCommand("expect message", [ctx](ScriptCall& c) {
+        c.ExpectArgs(1);
+        std::string want = c.RestFrom(0);
+        const UIScreenGame* game = ctx->scene.gameScreen;
+        bool shown = game && game->infoTextPanel && game->infoTextPanel->activeInHierarchy();
+        std::string text = shown && game->infoText ? game->infoText->text : std::string();
+        if (want == "none") {
+            if (shown) c.Fail("no message", Quote(text));
+            return;
+        }
+        if (!shown) c.Fail(fmt::format("the message {}", Quote(want)), "none");
+        if (text != want) c.Fail(fmt::format("the message {}", Quote(want)), Quote(text));
+    });
+
+    runner.RegisterCommand("expect traced", [ctx](ScriptCall& c) {
+        c.ExpectArgs(1);
+        std::string want = c.RestFrom(0);
+        const UIScreenGame* game = ctx->scene.gameScreen;
+        std::string text = game && game->selectedWordText ? game->selectedWordText->text : std::string();
+        if (text != want) c.Fail(fmt::format("the traced letters {}", Quote(want)), Quote(text));
+    });
+
+    runner.RegisterCommand("expect level", [ctx](ScriptCall& c) {
+        c.ExpectArgs(1, 2);
+        GameManager& gm = Manager(c, *ctx);
+        std::string have = gm.ActiveBoardState()
+                               ? fmt::format("{} {}", gm.ActiveCategory(), gm.ActiveLevelIndex())
+                               : std::string("none");
+        std::string want = c.args.size() == 1 ? c.arg(0) : fmt::format("{} {}", c.arg(0), c.IntArg(1));
+        if (have != want) c.Fail(fmt::format("the level {} on the board", Quote(want)), Quote(have));
+    });
+
+    runner.RegisterCommand("expect revealed", [ctx](ScriptCall& c) {
+        c.ExpectArgs(1, 1);
+        const BoardState* state = Manager(c, *ctx).ActiveBoardState();
+        if (!state) c.Fail("a level on the board", "none");
+        int want = c.IntArg(0);
+        int have = static_cast<int>(state->hintLettersShown.size());
+        if (have != want) c.Fail(fmt::format("{} revealed letters", want), std::to_string(have));
+    });
+
+    runner.RegisterCommand("expect completed", [ctx](ScriptCall& c) {
+        c.ExpectArgs(1, 1);
+        const bool* done = Manager(c, *ctx).CompletedLevels().Find(c.arg(0));
+        if (!done || !*done) c.Fail(fmt::format("{} completed", Quote(c.arg(0))), "it not completed");
+    });
+
+    runner.RegisterCommand("expect save", [ctx](ScriptCall& c) {
+        c.ExpectArgs(2);
+        auto root = ReadSave(c, Manager(c, *ctx));
+        std::string want = c.RestFrom(1);
+        const json::Value& value = (*root)[c.arg(0)];
+        if (!SaveHolds(value, want))
+            c.Fail(fmt::format("save.dat {} holding {}", Quote(c.arg(0)), Quote(want)), Describe(value));
+    });
+
+    runner.RegisterCommand("expect nosave", [ctx](ScriptCall& c) {
+        c.ExpectArgs(2);
+        auto root = ReadSave(c, Manager(c, *ctx));
+        std::string want = c.RestFrom(1);
+        const json::Value& value = (*root)[c.arg(0)];
+        if (SaveHolds(value, want))
+            c.Fail(fmt::format("save.dat {} without {}", Quote(c.arg(0)), Quote(want)), Describe(value));
+    });
+
+    runner.RegisterCommand("expect sound", [ctx](ScriptCall& c) {
+        c.ExpectArgs(1, 1);
+        if (!ctx->recording) c.Fail("a headless run that records its sound", "a window");
+        const std::vector<std::string>& played = ctx->recording->Played();
+        if (ctx->soundsChecked > played.size()) ctx->soundsChecked = 0;
+        for (std::size_t i = ctx->soundsChecked; i < played.size(); ++i)
+            if (played[i] == c.arg(0)) {
+                ctx->soundsChecked = i + 1;
+                return;
+            }
+        std::string heard;
+        for (std::size_t i = ctx->soundsChecked; i < played.size(); ++i) heard += (heard.empty() ? "" : " ") + played[i];
+        c.Fail(fmt::format("the sound {}", Quote(c.arg(0))), heard.empty() ? "none since the last check" : heard);
+    });
+}
+
+}  // namespace tilvora

@@ -1,0 +1,39 @@
+#pragma once
+// The game's own script commands, for end-to-end tests of play. Pointer commands go
+// through the script host's real pointer events, as a finger would.
+//
+//   start CATEGORY INDEX        start that level and show the game screen (waits for the slide)
+//   trace WORD                  find free neighbouring tiles spelling WORD and drag across them
+//   trace WORD p,p,p            the same over the given board positions (row * size + column)
+//   hold WORD [p,p,p]           like trace, but the finger stays down (for screenshots)
+//   release                     lift the finger held by hold
+//   hint                        press the hint button
+//   language CODE               select and store a language, as the language screen does
+//   settle                      run frames until no word flies, no screen slides and no
+//                               overlay is in (at most 20 seconds of game time)
+//   expect found WORD           WORD is found on the level on the board
+//   expect unfound WORD
+//   expect hints N
+//   expect screen ID            the current screen ("game", "main", "categories", ...)
+//   expect overlay ID|none      the overlay in view, or none
+//   expect message TEXT|none    the take-back message shown, or none
+//   expect traced TEXT          the traced letters shown above the board
+//   expect level CATEGORY INDEX the level on the board, or "expect level none"
+//   expect revealed N           hint letters revealed on the level on the board
+//   expect completed LEVELKEY   the game holds the level as completed (e.g. enAnimals_0)
+//   expect save KEY VALUE       save.dat on disk: KEY's value is VALUE, or an array holding it
+//   expect nosave KEY VALUE     ... KEY is not VALUE and no array element of it is
+//   expect sound CLIP           CLIP was played since the previous "expect sound"
+#include "platform/audio.h"
+#include "platform/script.h"
+
+namespace tilvora {
+
+class Engine;
+struct GameScene;
+
+// `recording` is the headless run's audio (nullptr in a window: "expect sound" then fails).
+void RegisterGameCommands(ScriptRunner& runner, Engine& engine, const GameScene& scene,
+                          RecordingAudio* recording);
+
+}  // namespace tilvora

@@ -1,0 +1,171 @@
+#include "game/game_scene.h"
+
+#include <charconv>
+#include <memory>
+
+#include "base/log.h"
+#include "core/game_config.h"
+#include "core/game_manager.h"
+#include "game/builders.h"
+#include "game/game_screens.h"
+#include "game/menu_screens.h"
+#include "game/theme.h"
+#include "platform/canvas.h"
+#include "platform/engine.h"
+#include "platform/scene.h"
+#include "playfield/letter_board.h"
+#include "playfield/letter_tile.h"
+#include "playfield/word_grid.h"
+#include "screens/ui_screen_complete_overlay.h"
+#include "screens/ui_screen_game.h"
+#include "services/audio_controller.h"
+#include "ui/camera.h"
+#include "ui/canvas_helper.h"
+#include "ui/ui_screen_controller.h"
+
+namespace tilvora {
+namespace {
+
+// Starts the level asked for on the command line once everything has set up: its Start
+// runs after the screen controller's, which comes first in the scene.
+class LevelStarter final : public Component {
+    TILVORA_COMPONENT(LevelStarter)
+
+public:
+    std::string category;
+    int levelIndex = 0;
+    GameScene scene;
+
+    void Start() override { StartLevelAndShowGame(scene, category, levelIndex, false); }
+};
+
+// Scales the canvas so the whole 1080 x 1920 reference fits the screen: the width is
+// matched on screens narrower than the reference's shape, the height on wider ones, and
+// the other side gets the extra room.
+class CanvasFit final : public Component {
+    TILVORA_COMPONENT(CanvasFit)
+
+public:
+    Ref<CanvasScaler> scaler;
+
+    static float MatchFor(int width, int height) {
+        if (width <= 0 || height <= 0) return 0;
+        return static_cast<float>(width) / height > theme::kReferenceWidth / theme::kReferenceHeight ? 1.0f : 0.0f;
+    }
+    void Update() override {
+        const ScreenInfo& s = engine().screen();
+        if (scaler) scaler->matchWidthOrHeight = MatchFor(s.width, s.height);
+    }
+    void VisitRefs(RefVisitor& v) override { v(scaler); }
+};
+
+}  // namespace
+
+bool ParseLevelSpec(const std::string& spec, std::string& category, int& levelIndex) {
+    auto comma = spec.rfind(',');
+    if (comma == std::string::npos || comma == 0) return false;
+    const char* first = spec.data() + comma + 1;
+    const char* last = spec.data() + spec.size();
+    int value = 0;
+    auto [end, ec] = std::from_chars(first, last, value);
+    if (ec != std::errc() || end != last || first == last || value < 0) return false;
+    category = spec.substr(0, comma);
+    levelIndex = value;
+    return true;
+}
+
+bool StartLevelAndShowGame(const GameScene& scene, const std::string& category, int levelIndex, bool animate) {
+    GameManager* gm = scene.gameManager;
+    if (!gm || !scene.screens) return false;
+    std::shared_ptr<CategoryInfo> info = gm->GetCategoryInfo(category);
+    if (!info) {
+        log::Error("[GameScene] No category named " + category);
+        return false;
+    }
+    if (levelIndex < 0 || levelIndex >= info->LevelCount()) {
+        log::Error("[GameScene] " + category + " has no level " + std::to_string(levelIndex));
+        return false;
+    }
+    gm->StartLevel(category, levelIndex);
+    scene.screens->Show(UIScreenController::GameScreenId, false, animate, false, TweenStyle::EaseOut, nullptr, {});
+    return true;
+}
+
+GameScene BuildGameScene(Engine& engine, AudioOutput& audio, const GameSceneOptions& options) {
+    Scene& scene = engine.scene();
+    GameScene out;
+
+    scene.CreateObject("Main Camera")->AddComponent<Camera>();
+
+    // --- the one-instance controllers first (see the header)
+    GameObject* audioObject = scene.CreateObject("Audio");
+    audioObject->AddComponent<AudioSource>()->output = &audio;
+    out.audio = audioObject->AddComponent<AudioController>();
+
+    GameObject* controllerObject = scene.CreateObject("UIScreenController");
+    out.screens = controllerObject->AddComponent<UIScreenController>();
+    out.screens->animationSpeed = theme::kScreenSlideMs;
+
+    // --- canvas: the background covers the whole screen, the screens the safe area
+    GameObject* canvas = scene.CreateUIObject("Canvas");
+    auto* canvasComponent = canvas->AddComponent<Canvas>();
+    auto* scaler = canvas->AddComponent<CanvasScaler>();
+    scaler->referenceResolution = {theme::kReferenceWidth, theme::kReferenceHeight};
+    scaler->matchWidthOrHeight = CanvasFit::MatchFor(engine.screen().width, engine.screen().height);
+    canvas->AddComponent<CanvasFit>()->scaler = scaler;
+    out.canvas = canvas;
+    build::Background(scene, "Background", canvas);
+    GameObject* safeArea = build::Node(scene, "SafeArea", canvas);
+    build::Stretch(safeArea);
+    out.safeArea = safeArea;
+    auto* helper = canvas->AddComponent<CanvasHelper>();
+    helper->canvas = canvasComponent;
+    helper->safeAreaTransform = safeArea->rectTransform();
+
+    GameObject* templates = build::Node(scene, "Templates", canvas);
+    templates->SetActive(false);
+    out.letterTileTemplate = BuildLetterTileTemplate(scene, templates);
+
+    // The game manager's object holds the letter-tile pool, so it is a UI object.
+    GameObject* managerObject = build::Node(scene, "GameManager", canvas);
+    GameManager* gm = managerObject->AddComponent<GameManager>();
+    out.gameManager = gm;
+
+    // --- the seven screens; the overlay last so it draws above the game screen
+    MenuScreens menus = BuildMenuScreens(scene, safeArea);
+    GameScreenParts game = BuildGameScreen(scene, safeArea, templates);
+    out.completeOverlay = BuildCompleteOverlay(scene, safeArea);
+    out.gameScreen = game.screen;
+    out.letterBoard = game.letterBoard;
+    out.wordGrid = game.wordGrid;
+    for (UIScreen* s : menus.All())
+        if (s) out.screens->uiScreens.push_back(s);
+    out.screens->uiScreens.push_back(game.screen);
+    out.screens->uiScreens.push_back(out.completeOverlay);
+
+    // --- the game manager's configuration
+    gm->letterBoard = game.letterBoard;
+    gm->wordGrid = game.wordGrid;
+    gm->letterTileTemplate = out.letterTileTemplate;
+    game.letterBoard->uiCanvas = canvasComponent;
+    if (auto config = LoadGameConfig(engine.resources()))
+        ApplyGameConfig(*config, *gm);
+    else
+        log::Error("[GameScene] No game configuration (categories.json): the game has no categories.");
+
+    game.hintButton->onClick.AddListener(gm, &GameManager::DisplayNextHint);
+    game.restartButton->onClick.AddListener(gm, &GameManager::RestartBoard);
+    // Without an advertising service the watch button only closes the panel.
+    game.watchVideoButton->onClick.AddListener(game.screen, &UIScreenGame::closeRewardedVideoPanelClicked);
+
+    if (!options.startLevel.empty()) {
+        auto* starter = scene.CreateObject("LevelStarter")->AddComponent<LevelStarter>();
+        if (!ParseLevelSpec(options.startLevel, starter->category, starter->levelIndex))
+            log::Error("[GameScene] --start wants CATEGORY,INDEX, for example Animals,0; got " + options.startLevel);
+        else
+            starter->scene = out;
+    }
+    return out;
+}
+
+}  // namespace tilvora

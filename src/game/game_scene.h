@@ -1,0 +1,65 @@
+#pragma once
+// The one scene of the game, built in code: the camera, the canvas with its safe area and
+// shared background, the screen controller with the seven screens, the game manager
+// configured from content/categories.json, the letter board and the word grid, and the
+// audio controller over the backend's sound output.
+//
+//   Engine engine(EngineConfig::FromOptions(options));
+//   sdl::SdlApp app(engine, options);
+//   app.Start();
+//   GameScene scene = BuildGameScene(engine, app.audio());
+//   RegisterGameCommands(app.script(), scene, app.recordingAudio());   // game_commands.h
+//   return app.Run();
+//
+// Scene order matters for the first frame: the game manager and the screen controller
+// come before the canvas, so the controller has read the stored language before the
+// language screen marks its button, and the manager has set up before any screen shows.
+#include <string>
+
+namespace tilvora {
+
+class AudioController;
+class AudioOutput;
+class Canvas;
+class Engine;
+class GameManager;
+class GameObject;
+class LetterBoard;
+class LetterTile;
+class UIScreenCompleteOverlay;
+class UIScreenController;
+class UIScreenGame;
+class WordGrid;
+
+struct GameScene {
+    GameObject* canvas = nullptr;
+    GameObject* safeArea = nullptr;
+    GameManager* gameManager = nullptr;
+    UIScreenController* screens = nullptr;
+    AudioController* audio = nullptr;
+    UIScreenGame* gameScreen = nullptr;
+    UIScreenCompleteOverlay* completeOverlay = nullptr;
+    LetterBoard* letterBoard = nullptr;
+    WordGrid* wordGrid = nullptr;
+    LetterTile* letterTileTemplate = nullptr;
+};
+
+struct GameSceneOptions {
+    // A level to start as soon as the game has set up ("Animals,0" or "DailyPuzzle,2"),
+    // showing the game screen; empty for the usual first screen.
+    std::string startLevel;
+};
+
+// Builds the scene into the engine (before its first frame). A missing or unreadable
+// configuration is logged and leaves the game without categories.
+GameScene BuildGameScene(Engine& engine, AudioOutput& audio, const GameSceneOptions& options = {});
+
+// Starts a level and shows the game screen, as the level list does. False (after an
+// error in the log) when the category is unknown or the index is out of its range.
+bool StartLevelAndShowGame(const GameScene& scene, const std::string& category, int levelIndex,
+                           bool animate = true);
+
+// Parses "Category,index"; false when it is not one.
+bool ParseLevelSpec(const std::string& spec, std::string& category, int& levelIndex);
+
+}  // namespace tilvora

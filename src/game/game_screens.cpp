@@ -1,0 +1,352 @@
+#include "game/game_screens.h"
+
+#include <cmath>
+
+#include "game/builders.h"
+#include "game/theme.h"
+#include "platform/animator.h"
+#include "platform/canvas.h"
+#include "platform/graphic.h"
+#include "platform/layout_groups.h"
+#include "platform/rect_transform.h"
+#include "platform/scene.h"
+#include "platform/text.h"
+#include "playfield/letter_board.h"
+#include "playfield/letter_tile.h"
+#include "playfield/word_grid.h"
+#include "screens/ui_screen_complete_overlay.h"
+#include "screens/ui_screen_game.h"
+#include "ui/ui_screen_controller.h"
+
+namespace tilvora {
+namespace {
+
+using build::ButtonStyle;
+using build::TextStyle;
+
+// Vertical plan of the game screen, from the top of the safe area (reference units).
+constexpr float kHeaderTop = 26;        // icon badge
+constexpr float kBadgeSize = 104;
+constexpr float kTitleTop = 138;
+constexpr float kTitleHeight = 84;
+constexpr float kLevelTop = 218;
+constexpr float kLevelHeight = 64;
+constexpr float kGridTop = 310;         // word grid area
+constexpr float kGridHeight = 420;
+constexpr float kTracedTop = 742;       // traced word / info message
+constexpr float kTracedHeight = 112;
+constexpr float kBoardTop = 880;        // letter board area, down to the bottom bar
+constexpr float kBottomBar = 44;        // bottom bar's distance from the bottom
+constexpr float kBoardBottom = kBottomBar + theme::kButtonHeight + 46;
+// The selection stroke on a 3 x 3 board (the board scales it with the board size).
+constexpr float kLineThickness = 72;
+
+// A full-screen dimmed layer with a card in the middle: a question and two buttons.
+struct Modal {
+    GameObject* panel = nullptr;
+    Text* question = nullptr;
+    build::PillButtonParts yes;
+    build::PillButtonParts no;
+};
+
+Modal BuildModal(Scene& scene, GameObject* parent, const std::string& name, const std::string& questionName,
+                 const std::string& yesName, const std::string& noName) {
+    Modal m;
+    m.panel = build::Node(scene, name, parent);
+    build::Stretch(m.panel);
+    // The scrim takes every press, so the board below cannot be traced meanwhile.
+    build::AddImage(m.panel, "white", theme::kScrim, true);
+
+    GameObject* card = build::Card(scene, name + "Card", m.panel, theme::kDialog, true);
+    build::Place(card, {0.5f, 0.5f}, {920, 600}, {0, 40});
+
+    GameObject* question = build::Label(scene, questionName, card, "", TextStyle::Subheading);
+    build::PlaceTop(question, 60, 300, 60);
+    m.question = question->GetComponent<Text>();
+    m.question->lineSpacing = 1.15f;
+    m.question->bestFit = true;
+    m.question->minFontSize = 30;
+
+    m.yes = build::PillButton(scene, yesName, card, "", ButtonStyle::Primary);
+    build::Place(m.yes.object, {0.5f, 0}, {370, theme::kButtonHeight}, {-200, 70}, {0.5f, 0});
+    m.no = build::PillButton(scene, noName, card, "", ButtonStyle::Secondary);
+    build::Place(m.no.object, {0.5f, 0}, {370, theme::kButtonHeight}, {200, 70}, {0.5f, 0});
+    m.panel->SetActive(false);
+    return m;
+}
+
+// The rewarded-video button's two states: resting, and a gentle pulse that draws the
+// eye while the player has no hints.
+void AddRewardVideoStates(Animator* animator) {
+    animator->AddState(UIScreenGame::IdleState, {.duration = 0.0f,
+                                                 .loop = false,
+                                                 .sample = [](GameObject& o, float) {
+                                                     o.transform()->SetLocalScale({1, 1, 1});
+                                                 }});
+    animator->AddState(UIScreenGame::RewardVideoState,
+                       {.duration = 1.1f, .loop = true, .sample = [](GameObject& o, float t) {
+                            float s = 1.0f + 0.09f * std::sin(t * 6.2831853f);
+                            o.transform()->SetLocalScale({s, s, 1});
+                        }});
+}
+
+}  // namespace
+
+LetterTile* BuildLetterTileTemplate(Scene& scene, GameObject* templates) {
+    // Tiles are scaled to their cells, so the template is drawn large for crisp letters.
+    constexpr float kSide = 200;
+    GameObject* tile = build::Node(scene, "LetterTile", templates);
+    build::Place(tile, {0.5f, 0.5f}, {kSide, kSide});
+    Image* background = build::AddImage(tile, theme::kPicCard, theme::kCream, false);
+    GameObject* letter = build::Label(scene, "Letter", tile, "", TextStyle::Letter);
+    build::Stretch(letter);
+    Text* text = letter->GetComponent<Text>();
+    text->fontSize = kSide * theme::kLetterFraction;
+    text->wrap = false;
+
+    auto* lt = tile->AddComponent<LetterTile>();
+    lt->backgroundImage = background;
+    lt->letterText = text;
+    lt->backgroundNormalColor = theme::kCream;
+    lt->backgroundSelectedColor = theme::kAmber;
+    lt->letterNormalColor = theme::kInk;
+    lt->letterSelectedColor = theme::kWhite;
+    lt->normalSprite = std::string(theme::kPicCard);
+    lt->selectedSprite = std::string(theme::kPicCard);
+    lt->SetSelected(false);
+    return lt;
+}
+
+GameScreenParts BuildGameScreen(Scene& scene, GameObject* parent, GameObject* templates) {
+    GameScreenParts parts;
+    GameObject* root = build::ScreenObject(scene, "GameScreen", parent);
+    auto* screen = root->AddComponent<UIScreenGame>();
+    screen->id = std::string(UIScreenController::GameScreenId);
+    screen->levelFontSize = theme::kFontLevelLine;
+    screen->dailyNoteFontSize = theme::kFontDailyNote;
+    parts.screen = screen;
+
+    // --- header: back, icon, title, level line, restart
+    auto back = build::BackButton(scene, "GameBackButton", root);
+    back.button->onClick.AddListener(screen, &UIScreenGame::OnBackClicked);
+
+    auto restart = build::IconButton(scene, "RestartButton", root, "", ButtonStyle::Secondary);
+    build::Place(restart.object, {1, 1}, {theme::kTouch, theme::kTouch}, {-theme::kMargin, -30}, {1, 1});
+    // No picture for it: the icon is a glyph of the game font.
+    restart.icon->gameObject()->SetActive(false);
+    GameObject* restartGlyph = build::Label(scene, "RestartGlyph", restart.object, "\u21BB", TextStyle::ButtonLight);
+    build::Stretch(restartGlyph, {0, 0, 0, 8});
+    restartGlyph->GetComponent<Text>()->fontSize = 70;
+    parts.restartButton = restart.button;
+
+    auto badge = build::CategoryBadge(scene, "GameIcon", root, kBadgeSize);
+    build::Place(badge.object, {0.5f, 1}, {kBadgeSize, kBadgeSize}, {0, -kHeaderTop}, {0.5f, 1});
+    screen->iconImage = badge.badge;
+
+    GameObject* title = build::Label(scene, "GameCategoryText", root, "", TextStyle::Heading);
+    build::PlaceTop(title, kTitleTop, kTitleHeight, 190);
+    Text* titleText = title->GetComponent<Text>();
+    titleText->wrap = false;
+    titleText->bestFit = true;
+    titleText->minFontSize = 36;
+    screen->categoryText = titleText;
+
+    GameObject* level = build::Label(scene, "GameLevelText", root, "", TextStyle::Secondary);
+    build::PlaceTop(level, kLevelTop, kLevelHeight, 120);
+    Text* levelText = level->GetComponent<Text>();
+    levelText->bold = true;
+    levelText->wrap = false;
+    levelText->bestFit = true;
+    levelText->minFontSize = 24;
+    screen->levelText = levelText;
+
+    // --- word grid: answer rows grow downwards from the top of their area
+    GameObject* gridArea = build::Node(scene, "WordGrid", root);
+    build::PlaceTop(gridArea, kGridTop, kGridHeight, theme::kMargin);
+    auto* wordGrid = gridArea->AddComponent<WordGrid>();
+    GameObject* tileContainer = build::Node(scene, "WordGridTiles", gridArea);
+    {
+        RectTransform* rt = tileContainer->rectTransform();
+        rt->SetAnchors({0, 1}, {1, 1});
+        rt->SetPivot({0.5f, 1});
+        rt->SetSizeDelta({0, 0});
+        rt->SetAnchoredPosition({0, 0});
+    }
+    GameObject* flights = build::Node(scene, "WordGridFlights", gridArea);
+    build::Stretch(flights);
+    GameObject* slotTemplate = build::Node(scene, "AnswerSlot", templates);
+    build::Place(slotTemplate, {0.5f, 0.5f}, {100, 100});
+    build::AddImage(slotTemplate, theme::kPicRounded, theme::kAnswerSlot);
+    wordGrid->tileTemplate = slotTemplate;
+    wordGrid->tileContainer = tileContainer->rectTransform();
+    wordGrid->animationContainer = flights->rectTransform();
+    wordGrid->tileSize = 84;
+    wordGrid->spaceBetweenLetters = 8;
+    wordGrid->spaceBetweenWords = 40;
+    wordGrid->spaceBetweenRows = 14;
+    parts.wordGrid = wordGrid;
+
+    // --- the traced letters, and the take-back message in the same place
+    GameObject* traced = build::Card(scene, "SelectedWordPanel", root, theme::kAmber, true);
+    build::Place(traced, {0.5f, 1}, {560, kTracedHeight}, {0, -kTracedTop}, {0.5f, 1});
+    auto* tracedFit = traced->AddComponent<HorizontalLayoutGroup>();
+    tracedFit->padding = {56, 56, 0, 0};
+    tracedFit->childControlWidth = true;
+    tracedFit->childControlHeight = true;
+    tracedFit->childForceExpandWidth = true;
+    tracedFit->childForceExpandHeight = true;
+    traced->AddComponent<ContentSizeFitter>()->horizontalFit = ContentSizeFitter::FitMode::PreferredSize;
+    GameObject* tracedText = build::Label(scene, "SelectedWordText", traced, "", TextStyle::Heading);
+    Text* selected = tracedText->GetComponent<Text>();
+    selected->color = theme::kWhite;
+    selected->wrap = false;
+    selected->fontSize = 64;
+    screen->selectedWordText = selected;
+    screen->selectedWordPanel = traced;
+
+    GameObject* info = build::Card(scene, "InfoTextPanel", root, theme::kRose, true);
+    build::Place(info, {0.5f, 1}, {960, 150}, {0, -(kTracedTop - 18)}, {0.5f, 1});
+    GameObject* infoLabel = build::Label(scene, "InfoText", info, "", TextStyle::Body);
+    build::Stretch(infoLabel, {40, 40, 12, 12});
+    Text* infoText = infoLabel->GetComponent<Text>();
+    infoText->bold = true;
+    infoText->fontSize = 40;
+    infoText->bestFit = true;
+    infoText->minFontSize = 26;
+    screen->infoText = infoText;
+    screen->infoTextPanel = info;
+    info->SetActive(false);
+
+    // --- letter board: the square fits the area between the traced word and the bottom bar
+    GameObject* boardObject = build::Node(scene, "LetterBoard", root);
+    build::Stretch(boardObject, {theme::kMargin, theme::kMargin, kBoardTop, kBoardBottom});
+    // A transparent image so a press anywhere on the board starts the drag.
+    build::AddImage(boardObject, "white", Color(1, 1, 1, 0), true);
+    auto* letterBoard = boardObject->AddComponent<LetterBoard>();
+    GameObject* cells = build::Node(scene, "LetterTileContainer", boardObject);
+    build::Stretch(cells);
+    cells->AddComponent<GridLayoutGroup>()->childAlignment = TextAnchor::MiddleCenter;
+    GameObject* lines = build::Node(scene, "LineContainer", boardObject);
+    build::Stretch(lines);
+    // The line is drawn over the tiles; its pieces are copied from hidden templates.
+    GameObject* segment = build::Node(scene, "LineSegment", templates);
+    build::Place(segment, {0.5f, 0.5f}, {200, kLineThickness});
+    Image* segmentImage = build::AddImage(segment, theme::kPicLineSegment, theme::kSelectionLine);
+    GameObject* cap = build::Node(scene, "LineEnd", templates);
+    build::Place(cap, {0.5f, 0.5f}, {kLineThickness, kLineThickness});
+    Image* capImage = build::AddImage(cap, theme::kPicLineCap, theme::kSelectionLine);
+    letterBoard->letterTileContainer = cells->rectTransform();
+    letterBoard->lineContainer = lines->rectTransform();
+    letterBoard->lineSegmentTemplate = segmentImage;
+    letterBoard->lineEndTemplate = capImage;
+    letterBoard->tileSpacing = 16;
+    letterBoard->tileTouchOffset = 0.86f;
+    letterBoard->enableLine = true;
+    screen->letterBoard = letterBoard;
+    parts.letterBoard = letterBoard;
+
+    // --- bottom bar: hints and the rewarded video
+    auto hint = build::PillButton(scene, "HintButton", root, "", ButtonStyle::Primary);
+    build::Place(hint.object, {0.5f, 0}, {600, theme::kButtonHeight}, {-70, kBottomBar}, {0.5f, 0});
+    hint.label->gameObject()->SetName("HintButtonText");
+    build::Stretch(hint.label->gameObject(), {110, 40, 0, 0});
+    GameObject* bulb = build::Icon(scene, "HintIcon", hint.object, theme::kPicStar, theme::kInk, 64);
+    build::Place(bulb, {0, 0.5f}, {64, 64}, {56, 0}, {0, 0.5f});
+    screen->hintBtnText = hint.label;
+    parts.hintButton = hint.button;
+
+    auto video = build::IconButton(scene, "RewardVideoButton", root, theme::kPicArrow, ButtonStyle::Secondary);
+    build::Place(video.object, {0.5f, 0}, {theme::kButtonHeight, theme::kButtonHeight}, {330, kBottomBar}, {0.5f, 0});
+    video.background->color = theme::kTeal;
+    video.icon->gameObject()->rectTransform()->SetOffsetMin({42, 36});
+    video.icon->gameObject()->rectTransform()->SetOffsetMax({-30, -36});
+    video.button->onClick.AddListener(screen, &UIScreenGame::showRewardedVideoPanelClicked);
+    auto* animator = video.object->AddComponent<Animator>();
+    AddRewardVideoStates(animator);
+    screen->rewardVideoAnimation = animator;
+
+    // --- modal panels, above everything of the screen
+    Modal rate = BuildModal(scene, root, "RateGamePanel", "RateGameText", "RateYesButton", "RateNoButton");
+    screen->rateGamePanel = rate.panel;
+    screen->rateGameText = rate.question;
+    screen->yesButtonText = rate.yes.label;
+    screen->noButtonText = rate.no.label;
+    rate.yes.button->onClick.AddListener(screen, &UIScreenGame::yesToRateGame);
+    rate.no.button->onClick.AddListener(screen, &UIScreenGame::noToRateGame);
+
+    Modal reward =
+        BuildModal(scene, root, "RewardedVideoPanel", "RewardedInfoText", "WatchVideoButton", "NoVideoButton");
+    screen->rewardedVideoPanel = reward.panel;
+    screen->rewardedInfoText = reward.question;
+    screen->yesVideoText = reward.yes.label;
+    screen->noVideoText = reward.no.label;
+    // The watch label starts with spaces for the play mark in front of it.
+    GameObject* play = build::Icon(scene, "WatchIcon", reward.yes.object, theme::kPicArrow, theme::kInk, 44);
+    build::Place(play, {0, 0.5f}, {44, 44}, {70, 0}, {0, 0.5f});
+    reward.no.button->onClick.AddListener(screen, &UIScreenGame::closeRewardedVideoPanelClicked);
+    parts.watchVideoButton = reward.yes.button;
+    return parts;
+}
+
+UIScreenCompleteOverlay* BuildCompleteOverlay(Scene& scene, GameObject* parent) {
+    GameObject* root = build::ScreenObject(scene, "CompleteOverlay", parent);
+    auto* overlay = root->AddComponent<UIScreenCompleteOverlay>();
+    overlay->id = std::string(UIScreenController::CompleteScreenId);
+    // The dimmed layer takes every press while the overlay is in.
+    build::AddImage(root, "white", theme::kScrim, true);
+
+    GameObject* card = build::Card(scene, "CompleteCard", root, theme::kDialog, true);
+    build::Place(card, {0.5f, 0.5f}, {900, 980}, {0, 20});
+
+    // A ring of light behind the star.
+    GameObject* halo = build::Icon(scene, "CompleteHalo", card, theme::kPicCircle, Color(1, 0.69f, 0.125f, 0.22f), 330);
+    build::Place(halo, {0.5f, 1}, {330, 330}, {0, 150}, {0.5f, 1});
+    GameObject* star = build::Icon(scene, "CompleteStar", card, theme::kPicStar, theme::kAmber, 260);
+    build::Place(star, {0.5f, 1}, {260, 260}, {0, 118}, {0.5f, 1});
+
+    GameObject* completed = build::Label(scene, "CompletedText", card, "", TextStyle::Title);
+    build::PlaceTop(completed, 190, 140, 40);
+    Text* completedText = completed->GetComponent<Text>();
+    completedText->color = theme::kAmber;
+    completedText->fontSize = 96;
+    completedText->wrap = false;
+    completedText->bestFit = true;
+    completedText->minFontSize = 40;
+    overlay->completedText = completedText;
+
+    auto badge = build::CategoryBadge(scene, "CompleteIcon", card, 150);
+    build::Place(badge.object, {0.5f, 1}, {150, 150}, {0, -370}, {0.5f, 1});
+    overlay->categoryIconImage = badge.badge;
+
+    GameObject* name = build::Label(scene, "CompleteCategoryName", card, "", TextStyle::Heading);
+    build::PlaceTop(name, 545, 90, 50);
+    Text* nameText = name->GetComponent<Text>();
+    nameText->wrap = false;
+    nameText->bestFit = true;
+    nameText->minFontSize = 36;
+    overlay->categoryNameText = nameText;
+
+    GameObject* level = build::Label(scene, "CompleteLevelText", card, "", TextStyle::Secondary);
+    build::PlaceTop(level, 640, 70, 50);
+    Text* levelText = level->GetComponent<Text>();
+    levelText->bold = true;
+    levelText->fontSize = 48;
+    overlay->categoryLevelText = levelText;
+
+    GameObject* plus = build::Card(scene, "PlusOneHint", card, theme::kTeal, false);
+    build::Place(plus, {0.5f, 0}, {440, 120}, {0, 70}, {0.5f, 0});
+    GameObject* plusStar = build::Icon(scene, "PlusOneHintStar", plus, theme::kPicStar, theme::kWhite, 64);
+    build::Place(plusStar, {0, 0.5f}, {64, 64}, {44, 0}, {0, 0.5f});
+    GameObject* plusLabel = build::Label(scene, "PlusOneHintText", plus, "", TextStyle::ButtonLight);
+    build::Stretch(plusLabel, {120, 30, 0, 0});
+    Text* plusText = plusLabel->GetComponent<Text>();
+    plusText->wrap = false;
+    plusText->bestFit = true;
+    plusText->minFontSize = 26;
+    overlay->plusOneHintText = plus;
+    overlay->plusOneHintLabel = plusText;
+    plus->SetActive(false);
+    return overlay;
+}
+
+}  // namespace tilvora
