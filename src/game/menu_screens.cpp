@@ -1,0 +1,511 @@
+#include "game/menu_screens.h"
+
+#include <string>
+#include <vector>
+
+#include "core/daily_puzzle_button.h"
+#include "game/builders.h"
+#include "game/theme.h"
+#include "platform/button.h"
+#include "platform/canvas.h"
+#include "platform/layout_groups.h"
+#include "platform/scene.h"
+#include "platform/scroll_rect.h"
+#include "platform/text.h"
+#include "screens/category_list_item.h"
+#include "screens/language_buttons_panel.h"
+#include "screens/level_list_item.h"
+#include "screens/ui_screen_categories.h"
+#include "screens/ui_screen_category_levels.h"
+#include "screens/ui_screen_general_info.h"
+#include "screens/ui_screen_languages.h"
+#include "screens/ui_screen_main.h"
+#include "ui/progress_ring.h"
+#include "ui/ui_screen_controller.h"
+
+namespace tilvora {
+
+namespace {
+
+using build::ButtonStyle;
+using build::TextStyle;
+
+// Menu colours beyond the shared theme.
+constexpr Color kMutedInk = Hex(0x6B6394);             // secondary text on cream
+constexpr Color kInkOnAmber = Hex(0x3A2A10);           // secondary text on amber
+constexpr Color kLanguageRest = Color(1, 1, 1, 0.14f); // an unmarked language button
+constexpr Color kLanguageHover = Color(1, 1, 1, 0.22f);
+constexpr Color kStarEmpty = Color(1, 1, 1, 0.22f);
+
+// The widest a column of the menus gets, so it fits the narrowest canvas (a 9:21
+// window scales the 1080-wide reference down to about 940 units).
+constexpr float kColumn = 860;
+
+Text* Caption(Scene& scene, const std::string& name, GameObject* parent, const std::string& text, TextStyle style,
+              TextAnchor alignment = TextAnchor::MiddleCenter) {
+    GameObject* o = build::Label(scene, name, parent, text, style, alignment);
+    return o->GetComponent<Text>();
+}
+
+// Where a screen's title sits: the row of the back button.
+Text* Heading(Scene& scene, const std::string& name, GameObject* screen) {
+    Text* t = Caption(scene, name, screen, "", TextStyle::Heading);
+    build::PlaceTop(t->gameObject(), 30, theme::kTouch, 200);
+    t->bestFit = true;
+    t->minFontSize = 36;
+    t->wrap = false;
+    return t;
+}
+
+// The game's name as a row of letter tiles, the way a board looks.
+GameObject* LogoTiles(Scene& scene, const std::string& name, GameObject* parent, float tile) {
+    const std::vector<std::string> letters = {"T", "I", "L", "V", "O", "R", "A"};
+    const float gap = tile * 0.12f;
+    GameObject* row = build::Node(scene, name, parent);
+    const float width = letters.size() * tile + (letters.size() - 1) * gap;
+    build::Place(row, {0.5f, 0.5f}, {width, tile});
+    for (std::size_t i = 0; i < letters.size(); ++i) {
+        GameObject* t = build::Card(scene, name + "Tile" + std::to_string(i), row,
+                                    i == 3 ? theme::kAmber : theme::kCream, true);
+        build::Place(t, {0, 0.5f}, {tile, tile}, {i * (tile + gap) + tile / 2, (i % 2 ? -1.0f : 1.0f) * tile * 0.06f});
+        Text* letter = Caption(scene, name + "Letter" + std::to_string(i), t, letters[i], TextStyle::Letter);
+        letter->fontSize = tile * theme::kLetterFraction;
+        letter->color = i == 3 ? theme::kWhite : theme::kInk;
+        build::Stretch(letter->gameObject());
+    }
+    return row;
+}
+
+// A vertical list that follows drags and the mouse wheel: the view clips, the content
+// grows with its entries.
+struct ListParts {
+    GameObject* view = nullptr;
+    GameObject* content = nullptr;
+    ScrollRect* scroll = nullptr;
+};
+
+ListParts ScrollList(Scene& scene, const std::string& name, GameObject* screen, float top) {
+    ListParts parts;
+    parts.view = build::Node(scene, name, screen);
+    build::Stretch(parts.view, {40, 40, top, 0});
+    // Catches drags that start between entries.
+    build::AddImage(parts.view, theme::kPicRounded, Color(1, 1, 1, 0), true);
+    parts.view->AddComponent<RectMask>();
+    parts.content = build::Node(scene, name + "Content", parts.view);
+    RectTransform* rt = parts.content->rectTransform();
+    rt->SetAnchors({0, 1}, {1, 1});
+    rt->SetPivot({0.5f, 1});
+    rt->SetSizeDelta({0, 0});
+    rt->SetAnchoredPosition({0, 0});
+    auto* stack = parts.content->AddComponent<VerticalLayoutGroup>();
+    stack->spacing = 26;
+    stack->padding = {20, 20, 24, 60};
+    stack->childControlWidth = true;
+    stack->childControlHeight = true;
+    stack->childForceExpandWidth = true;
+    stack->childForceExpandHeight = false;
+    parts.content->AddComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+    parts.scroll = parts.view->AddComponent<ScrollRect>();
+    parts.scroll->content = rt;
+    parts.scroll->scrollSensitivity = 90;
+    return parts;
+}
+
+// A holder for templates: inactive, so nothing in it is drawn, laid out or clicked.
+GameObject* Templates(Scene& scene, const std::string& name, GameObject* screen) {
+    GameObject* holder = build::Node(scene, name, screen);
+    build::Stretch(holder);
+    holder->SetActive(false);
+    return holder;
+}
+
+// A mark in a small circle (the completed check, the lock).
+GameObject* Mark(Scene& scene, const std::string& name, GameObject* parent, std::string_view picture, Color disc,
+                 Color mark, float size) {
+    GameObject* o = build::Node(scene, name, parent);
+    build::Place(o, {1, 0.5f}, {size, size}, {-40 - size / 2, 0});
+    build::AddImage(o, theme::kPicCircle, disc);
+    GameObject* icon = build::Icon(scene, name + "Icon", o, picture, mark, size * 0.56f);
+    (void)icon;
+    return o;
+}
+
+Button* EntryButton(GameObject* entry, Image* card) {
+    auto* button = entry->AddComponent<Button>();
+    build::StyleButton(button, card);
+    return button;
+}
+
+// --- main -----------------------------------------------------------------------
+
+UIScreenMain* BuildMain(Scene& scene, GameObject* parent) {
+    GameObject* screen = build::ScreenObject(scene, "MainScreen", parent);
+    auto* main = screen->AddComponent<UIScreenMain>();
+    main->id = std::string(UIScreenController::MainScreenId);
+
+    // Top bar: language on the left, about and sound on the right.
+    auto language = build::PillButton(scene, "LanguageButton", screen, "TR", ButtonStyle::Secondary);
+    build::Place(language.object, {0, 1}, {210, theme::kTouch}, {theme::kMargin, -30}, {0, 1});
+    language.label->gameObject()->SetName("LanguageText");
+    language.label->fontSize = 50;
+    language.button->onClick.AddListener(main, &UIScreenMain::ChangeLanguage);
+    main->languageText = language.label;
+
+    auto about = build::IconButton(scene, "AboutButton", screen, theme::kPicCircle, ButtonStyle::Secondary);
+    build::Place(about.object, {1, 1}, {theme::kTouch, theme::kTouch}, {-theme::kMargin, -30}, {1, 1});
+    about.icon->SetEnabled(false);
+    Text* i = Caption(scene, "AboutGlyph", about.object, "i", TextStyle::Heading);
+    i->fontSize = 66;
+    build::Stretch(i->gameObject());
+    about.button->onClick.AddListener(main, &UIScreenMain::AboutButtonClicked);
+
+    auto sound = build::IconButton(scene, "SoundButton", screen, theme::kPicCircle, ButtonStyle::Secondary);
+    build::Place(sound.object, {1, 1}, {theme::kTouch, theme::kTouch}, {-theme::kMargin - theme::kTouch - 30, -30},
+                 {1, 1});
+    sound.icon->SetEnabled(false);
+    Text* note = Caption(scene, "SoundGlyph", sound.object, "\u266B", TextStyle::Heading);
+    note->fontSize = 64;
+    build::Stretch(note->gameObject(), {0, 0, 0, 6});
+    GameObject* slash = build::Icon(scene, "SoundOffSlash", sound.object, theme::kPicLineSegment, theme::kRose, 10);
+    build::Place(slash, {0.5f, 0.5f}, {104, 12});
+    slash->transform()->SetLocalEulerAngles({0, 0, -45});
+    sound.button->onClick.AddListener(main, &UIScreenMain::OnSoundButtonClicked);
+    main->soundButtonImage = sound.background;
+    main->soundOn = {std::string(theme::kPicCircle), theme::kAmber};
+    main->soundOff = {std::string(theme::kPicCircle), theme::kPanelStrong};
+    main->soundOffMark = slash;
+
+    GameObject* logo = LogoTiles(scene, "MainLogo", screen, 104);
+    build::Place(logo, {0.5f, 1}, logo->rectTransform()->sizeDelta(), {0, -250});
+
+    // The middle: progress ring with its caption, the continue card, the two buttons.
+    GameObject* middle = build::Node(scene, "MainMiddle", screen);
+    build::Place(middle, {0.5f, 0.5f}, {kColumn, 1140}, {0, -150});
+
+    ProgressRingLook look;
+    look.size = 380;
+    look.fontSize = 92;
+    look.trackColor = Color(1, 1, 1, 0.14f);
+    look.fillColor = theme::kAmber;
+    ProgressRing* ring = BuildProgressRing(scene, middle, look);
+    ring->gameObject()->SetName("MainProgressRing");
+    build::Place(ring->gameObject(), {0.5f, 1}, {look.size, look.size}, {0, 0}, {0.5f, 1});
+    main->progressRing = ring;
+    Text* complete = Caption(scene, "CompleteText", middle, "", TextStyle::Secondary);
+    build::PlaceTop(complete->gameObject(), look.size + 12, 64);
+    complete->fontSize = 40;
+    complete->bold = true;
+    main->completeText = complete;
+
+    GameObject* card = build::Card(scene, "ContinueButton", middle, theme::kAmber, true);
+    build::PlaceTop(card, 520, 236);
+    Image* cardImage = card->GetComponent<Image>();
+    cardImage->raycastTarget = true;
+    Button* cont = EntryButton(card, cardImage);
+    cont->onClick.AddListener(main, &UIScreenMain::OnContinueButtonClicked);
+    main->continueBtn = cont;
+    auto badge = build::CategoryBadge(scene, "ContinueIcon", card, 156);
+    build::Place(badge.object, {0, 0.5f}, {156, 156}, {40 + 78, 0});
+    main->continueBtnImage = badge.badge;
+    Text* top = Caption(scene, "ContinueTopText", card, "", TextStyle::Button, TextAnchor::LowerLeft);
+    build::Stretch(top->gameObject(), {230, 120, 30, 118});
+    top->fontSize = 64;
+    top->wrap = false;
+    top->bestFit = true;
+    top->minFontSize = 36;
+    main->continueBtnTopText = top;
+    Text* bottom = Caption(scene, "ContinueBottomText", card, "", TextStyle::Body, TextAnchor::UpperLeft);
+    build::Stretch(bottom->gameObject(), {230, 120, 126, 24});
+    bottom->color = kInkOnAmber;
+    bottom->fontSize = 40;
+    bottom->wrap = false;
+    bottom->bestFit = true;
+    bottom->minFontSize = 26;
+    main->continueBtnBottomText = bottom;
+    GameObject* play = build::Icon(scene, "ContinueArrow", card, theme::kPicArrow, theme::kInk, 76);
+    build::Place(play, {1, 0.5f}, {76, 76}, {-50 - 38, 0});
+
+    auto categories = build::PillButton(scene, "CategoriesButton", middle, "", ButtonStyle::Light);
+    build::Place(categories.object, {0.5f, 1}, {kColumn - 120, 150}, {0, -800}, {0.5f, 1});
+    categories.label->gameObject()->SetName("CategoriesText");
+    categories.label->fontSize = 58;
+    categories.button->onClick.AddListener(main, &UIScreenMain::OnCategoryButtonClicked);
+    main->categoriesText = categories.label;
+
+    auto daily = build::PillButton(scene, "DailyPuzzleButton", middle, "", ButtonStyle::Secondary);
+    build::Place(daily.object, {0.5f, 1}, {kColumn - 120, 150}, {0, -980}, {0.5f, 1});
+    daily.label->gameObject()->SetName("DailyPuzzleText");
+    daily.label->fontSize = 52;
+    Text* time = Caption(scene, "DailyPuzzleTime", daily.object, "", TextStyle::ButtonLight);
+    build::Stretch(time->gameObject(), {40, 40, 0, 0});
+    time->fontSize = 56;
+    time->color = theme::kLavender;
+    time->gameObject()->SetActive(false);
+    GameObject* sun = build::Icon(scene, "DailyPuzzleStar", daily.object, theme::kPicStar, theme::kAmber, 70);
+    build::Place(sun, {0, 0.5f}, {70, 70}, {70, 0});
+    auto* dailyButton = daily.object->AddComponent<DailyPuzzleButton>();
+    dailyButton->labelText = daily.label;
+    dailyButton->timeText = time;
+    main->dailyPuzzleText = daily.label;
+    return main;
+}
+
+// --- categories -----------------------------------------------------------------
+
+CategoryListItem* BuildCategoryTemplate(Scene& scene, GameObject* holder) {
+    GameObject* entry = build::Card(scene, "CategoryItem", holder, theme::kCream, true);
+    entry->AddComponent<LayoutElement>()->preferredHeight = 196;
+    Image* card = entry->GetComponent<Image>();
+    card->raycastTarget = true;
+    auto* item = entry->AddComponent<CategoryListItem>();
+    Button* button = EntryButton(entry, card);
+    button->onClick.AddListener(item, &CategoryListItem::OnClick);
+
+    auto badge = build::CategoryBadge(scene, "CategoryIcon", entry, 140);
+    build::Place(badge.object, {0, 0.5f}, {140, 140}, {30 + 70, 0});
+    item->iconImage = badge.badge;
+    Text* title = Caption(scene, "CategoryTitle", entry, "", TextStyle::Button, TextAnchor::LowerLeft);
+    build::Stretch(title->gameObject(), {200, 150, 24, 98});
+    title->fontSize = 52;
+    title->wrap = false;
+    title->bestFit = true;
+    title->minFontSize = 30;
+    item->categoryText = title;
+    Text* info = Caption(scene, "CategoryInfo", entry, "", TextStyle::Small, TextAnchor::UpperLeft);
+    build::Stretch(info->gameObject(), {200, 150, 110, 20});
+    info->color = kMutedInk;
+    info->fontSize = 36;
+    info->wrap = false;
+    info->bestFit = true;
+    info->minFontSize = 22;
+    item->infoText = info;
+    GameObject* done = build::Icon(scene, "CategoryDone", entry, theme::kPicCheck, theme::kTeal, 84);
+    build::Place(done, {1, 0.5f}, {84, 84}, {-40 - 42, 0});
+    item->completedImage = done->GetComponent<Image>();
+    return item;
+}
+
+UIScreenCategories* BuildCategories(Scene& scene, GameObject* parent) {
+    GameObject* screen = build::ScreenObject(scene, "CategoriesScreen", parent);
+    auto* categories = screen->AddComponent<UIScreenCategories>();
+    categories->id = std::string(UIScreenController::CategoriesScreenId);
+
+    auto back = build::BackButton(scene, "CategoriesBackButton", screen);
+    back.button->onClick.AddListener(categories, &UIScreenCategories::OnBackClicked);
+    categories->categoriesText = Heading(scene, "CategoriesHeading", screen);
+
+    ListParts list = ScrollList(scene, "CategoriesList", screen, 190);
+    categories->categoriesListContainer = list.content;
+    categories->listScroll = list.scroll;
+    categories->categoryListItemTemplate = BuildCategoryTemplate(scene, Templates(scene, "CategoryTemplates", screen));
+    return categories;
+}
+
+// --- category levels ------------------------------------------------------------
+
+LevelListItem* BuildLevelTemplate(Scene& scene, GameObject* holder) {
+    GameObject* entry = build::Card(scene, "LevelItem", holder, theme::kCream, true);
+    entry->AddComponent<LayoutElement>()->preferredHeight = 168;
+    Image* card = entry->GetComponent<Image>();
+    card->raycastTarget = true;
+    auto* item = entry->AddComponent<LevelListItem>();
+    Button* button = EntryButton(entry, card);
+    button->onClick.AddListener(item, &LevelListItem::OnClick);
+    item->background = card;
+    item->normalColor = theme::kAmber;
+    item->completedColor = theme::kCream;
+    item->lockedColor = Color(0.78f, 0.75f, 0.92f, 0.55f);
+
+    auto badge = build::CategoryBadge(scene, "LevelIcon", entry, 112);
+    build::Place(badge.object, {0, 0.5f}, {112, 112}, {30 + 56, 0});
+    item->iconImage = badge.badge;
+    Text* label = Caption(scene, "LevelLabel", entry, "", TextStyle::Button, TextAnchor::MiddleLeft);
+    build::Stretch(label->gameObject(), {170, 150, 0, 0});
+    label->fontSize = 48;
+    label->wrap = false;
+    label->bestFit = true;
+    label->minFontSize = 28;
+    item->levelText = label;
+    item->completedImage = Mark(scene, "LevelDone", entry, theme::kPicCheck, theme::kTeal, theme::kWhite, 80);
+    item->lockedImage = Mark(scene, "LevelLocked", entry, theme::kPicLock, Color(0.14f, 0.11f, 0.35f, 0.35f),
+                             theme::kWhite, 80);
+    return item;
+}
+
+UIScreenCategoryLevels* BuildCategoryLevels(Scene& scene, GameObject* parent) {
+    GameObject* screen = build::ScreenObject(scene, "CategoryLevelsScreen", parent);
+    auto* levels = screen->AddComponent<UIScreenCategoryLevels>();
+    levels->id = std::string(UIScreenController::CategoryLevelsScreenId);
+
+    auto back = build::BackButton(scene, "LevelsBackButton", screen);
+    back.button->onClick.AddListener(levels, &UIScreenCategoryLevels::OnBackClicked);
+    levels->levelsText = Heading(scene, "LevelsHeading", screen);
+
+    ListParts list = ScrollList(scene, "LevelsList", screen, 190);
+    levels->levelListContainer = list.content;
+    levels->listScroll = list.scroll;
+    levels->levelListItemTemplate = BuildLevelTemplate(scene, Templates(scene, "LevelTemplates", screen));
+    return levels;
+}
+
+// --- information ----------------------------------------------------------------
+
+UIScreenGeneralInfo* BuildGeneralInfo(Scene& scene, GameObject* parent) {
+    GameObject* screen = build::ScreenObject(scene, "GeneralInfoScreen", parent);
+    auto* info = screen->AddComponent<UIScreenGeneralInfo>();
+    info->id = std::string(UIScreenController::GeneralInfosScreenId);
+    info->emptyStarSprite = {std::string(theme::kPicStar), kStarEmpty};
+    info->filledStarSprite = {std::string(theme::kPicStar), theme::kAmber};
+
+    auto back = build::BackButton(scene, "InfoBackButton", screen);
+    back.button->onClick.AddListener(info, &UIScreenGeneralInfo::OnBackClicked);
+    GameObject* logo = LogoTiles(scene, "InfoLogo", screen, 92);
+    build::Place(logo, {0.5f, 1}, logo->rectTransform()->sizeDelta(), {0, -250});
+
+    GameObject* body = build::Node(scene, "InfoBody", screen);
+    build::Place(body, {0.5f, 0.5f}, {kColumn, 1180}, {0, -130});
+
+    // The rating card, or the thanks in its place once rated.
+    GameObject* panel = build::Card(scene, "RatePanel", body, theme::kDialog, true);
+    build::PlaceTop(panel, 0, 560);
+    info->ratePanel = panel;
+    Text* rateUs = Caption(scene, "RateUsText", panel, "", TextStyle::Subheading);
+    build::PlaceTop(rateUs->gameObject(), 40, 130, 40);
+    rateUs->fontSize = 48;
+    rateUs->bestFit = true;
+    rateUs->minFontSize = 30;
+    info->rateUsText = rateUs;
+    GameObject* stars = build::Node(scene, "RateStars", panel);
+    build::PlaceTop(stars, 250, 140, 40);
+    auto* row = stars->AddComponent<HorizontalLayoutGroup>();
+    row->spacing = 18;
+    row->childAlignment = TextAnchor::MiddleCenter;
+    row->childForceExpandWidth = false;
+    row->childForceExpandHeight = false;
+    for (int n = 1; n <= 5; ++n) {
+        GameObject* star = build::Node(scene, std::to_string(n), stars);
+        star->rectTransform()->SetSizeDelta({136, 136});
+        Image* picture = build::AddImage(star, theme::kPicStar, kStarEmpty, true);
+        auto* button = star->AddComponent<Button>();
+        build::StyleButton(button, picture);
+        button->onClick.AddListener(info, &UIScreenGeneralInfo::RateButtonClicked);
+        info->rateButtons.push_back(button);
+    }
+    GameObject* pointer = build::Icon(scene, "PointDown", panel, theme::kPicArrow, theme::kAmber, 72);
+    build::Place(pointer, {0.5f, 1}, {72, 72}, {0, -206});
+    pointer->transform()->SetLocalEulerAngles({0, 0, -90});
+    info->pointDownImage = pointer;
+    auto send = build::PillButton(scene, "SendRateButton", panel, "", ButtonStyle::Primary);
+    build::Place(send.object, {0.5f, 0}, {460, 130}, {0, 40}, {0.5f, 0});
+    send.label->gameObject()->SetName("SendText");
+    send.button->onClick.AddListener(info, &UIScreenGeneralInfo::SendRateButtonClicked);
+    info->sendRateButton = send.button;
+    info->sendText = send.label;
+
+    Text* thanks = Caption(scene, "ThanksText", body, "", TextStyle::Heading);
+    build::PlaceTop(thanks->gameObject(), 120, 300, 40);
+    thanks->fontSize = 60;
+    info->thanksForRatingUsText = thanks;
+    thanks->gameObject()->SetActive(false);
+
+    // The links.
+    auto store = build::PillButton(scene, "TilvoraLinkButton", body, "TILVORA", ButtonStyle::Light);
+    build::Place(store.object, {0.5f, 1}, {kColumn - 120, 130}, {0, -620}, {0.5f, 1});
+    store.button->onClick.AddListener(info, &UIScreenGeneralInfo::OpenTilvoraLink);
+    auto pro = build::PillButton(scene, "TilvoraProLinkButton", body, "TILVORA PRO", ButtonStyle::Primary);
+    build::Place(pro.object, {0.5f, 1}, {kColumn - 120, 130}, {0, -775}, {0.5f, 1});
+    pro.button->onClick.AddListener(info, &UIScreenGeneralInfo::OpenTilvoraProLink);
+    auto facebook = build::PillButton(scene, "FacebookButton", body, "Facebook", ButtonStyle::Secondary);
+    build::Place(facebook.object, {0.5f, 1}, {355, 130}, {-(355 / 2.0f + 15), -930}, {0.5f, 1});
+    facebook.button->onClick.AddListener(info, &UIScreenGeneralInfo::OpenFacebookLink);
+    auto twitter = build::PillButton(scene, "TwitterButton", body, "Twitter", ButtonStyle::Secondary);
+    build::Place(twitter.object, {0.5f, 1}, {355, 130}, {355 / 2.0f + 15, -930}, {0.5f, 1});
+    twitter.button->onClick.AddListener(info, &UIScreenGeneralInfo::OpenTwitterLink);
+    auto privacy = build::PillButton(scene, "PrivacyPolicyButton", body, "", ButtonStyle::Secondary);
+    build::Place(privacy.object, {0.5f, 1}, {kColumn - 120, 120}, {0, -1085}, {0.5f, 1});
+    privacy.background->color = Color(1, 1, 1, 0.06f);
+    privacy.label->gameObject()->SetName("PrivacyPolicyText");
+    privacy.label->fontSize = 42;
+    privacy.label->color = theme::kLavender;
+    privacy.button->onClick.AddListener(info, &UIScreenGeneralInfo::OnPrivacyPolicyClicked);
+    info->privacyPolicyText = privacy.label;
+    return info;
+}
+
+// --- languages ------------------------------------------------------------------
+
+SelectLanguageButton* BuildLanguageTemplate(Scene& scene, GameObject* holder) {
+    auto parts = build::PillButton(scene, "LanguageButtonTemplate", holder, "", ButtonStyle::Secondary);
+    parts.object->rectTransform()->SetSizeDelta({700, 124});
+    parts.object->AddComponent<LayoutElement>()->preferredHeight = 124;
+    // The button's own tint does the marking, so the picture stays white.
+    parts.background->color = theme::kWhite;
+    parts.button->colors.normalColor = kLanguageRest;
+    parts.button->colors.highlightedColor = kLanguageHover;
+    parts.button->colors.pressedColor = theme::kAmber;
+    parts.button->colors.selectedColor = theme::kAmber;
+    parts.label->fontSize = 54;
+    auto* select = parts.object->AddComponent<SelectLanguageButton>();
+    select->nameLabel = parts.label;
+    parts.button->onClick.AddListener(select, &SelectLanguageButton::selectLanguage);
+    GameObject* check = build::Node(scene, "SelectedMark", parts.object);
+    build::Place(check, {1, 0.5f}, {76, 76}, {-30 - 38, 0});
+    build::AddImage(check, theme::kPicCircle, theme::kWhite);
+    GameObject* tick = build::Icon(scene, "SelectedTick", check, theme::kPicCheck, theme::kAmberDeep, 46);
+    (void)tick;
+    select->selectedMark = check;
+    return select;
+}
+
+UIScreenLanguages* BuildLanguages(Scene& scene, GameObject* parent) {
+    GameObject* screen = build::ScreenObject(scene, "LanguagesScreen", parent);
+    auto* languages = screen->AddComponent<UIScreenLanguages>();
+    languages->id = std::string(UIScreenController::LanguagesScreenId);
+
+    GameObject* logo = LogoTiles(scene, "LanguagesLogo", screen, 96);
+    build::Place(logo, {0.5f, 1}, logo->rectTransform()->sizeDelta(), {0, -120});
+    auto globe = build::CategoryBadge(scene, "LanguagesIcon", screen, 120);
+    build::Place(globe.object, {0.5f, 1}, {120, 120}, {0, -270});
+    globe.badge->color = theme::kSky;
+    globe.glyph->text = "Aa";
+
+    GameObject* panel = build::Node(scene, "LanguageButtons", screen);
+    build::Place(panel, {0.5f, 0.5f}, {700, 8 * 124 + 7 * 20}, {0, -150});
+    auto* stack = panel->AddComponent<VerticalLayoutGroup>();
+    stack->spacing = 20;
+    stack->childControlWidth = true;
+    stack->childControlHeight = true;
+    stack->childForceExpandWidth = true;
+    stack->childForceExpandHeight = false;
+    auto* buttons = panel->AddComponent<LanguageButtonsPanel>();
+    buttons->selectLanguageButtonTemplate = BuildLanguageTemplate(scene, Templates(scene, "LanguageTemplates", screen));
+    return languages;
+}
+
+}  // namespace
+
+UIScreenMain* BuildMainScreen(Scene& scene, GameObject* parent) { return BuildMain(scene, parent); }
+UIScreenCategories* BuildCategoriesScreen(Scene& scene, GameObject* parent) { return BuildCategories(scene, parent); }
+UIScreenCategoryLevels* BuildCategoryLevelsScreen(Scene& scene, GameObject* parent) {
+    return BuildCategoryLevels(scene, parent);
+}
+UIScreenGeneralInfo* BuildGeneralInfoScreen(Scene& scene, GameObject* parent) {
+    return BuildGeneralInfo(scene, parent);
+}
+UIScreenLanguages* BuildLanguagesScreen(Scene& scene, GameObject* parent) { return BuildLanguages(scene, parent); }
+
+std::vector<UIScreen*> MenuScreens::All() const {
+    return {main, categories, categoryLevels, generalInfo, languages};
+}
+
+MenuScreens BuildMenuScreens(Scene& scene, GameObject* parent) {
+    MenuScreens screens;
+    screens.main = BuildMainScreen(scene, parent);
+    screens.categories = BuildCategoriesScreen(scene, parent);
+    screens.categoryLevels = BuildCategoryLevelsScreen(scene, parent);
+    screens.generalInfo = BuildGeneralInfoScreen(scene, parent);
+    screens.languages = BuildLanguagesScreen(scene, parent);
+    return screens;
+}
+
+}  // namespace tilvora

@@ -1,0 +1,53 @@
+#include "screens/category_list_item.h"
+
+#include "base/text.h"
+#include "core/game_manager.h"
+#include "core/utilities.h"
+#include "localisation/translation_manager.h"
+#include "platform/engine.h"
+#include "screens/category_icon.h"
+#include "screens/menu_common.h"
+#include "ui/ui_screen_controller.h"
+
+namespace tilvora {
+
+void CategoryListItem::Setup(const CategoryInfo& categoryInfo) {
+    categoryName = categoryInfo.name;
+    gameObject()->SetName("Category_" + categoryInfo.name);
+    const int total = categoryInfo.LevelCount();
+    const int completed = GameManager::Exists() ? GameManager::Instance()->GetCompletedLevelCount(categoryInfo) : 0;
+    if (categoryText) categoryText->text = TranslationManager::Get(categoryInfo.displayName);
+    bool done = false;
+    std::string info;
+    if (categoryInfo.displayName == TilvoraProName) {
+        info = "PRO (Advertisement -->)";
+    } else if (categoryInfo.displayName == ChangeLanguageName) {
+        info.clear();
+    } else {
+        info = Format("{0}: {1} - {2}: {3}/{4}", TranslationManager::Get(TranslationManager::SIZE),
+                      categoryInfo.description, TranslationManager::Get(TranslationManager::LEVEL),
+                      std::to_string(completed), std::to_string(total));
+        done = completed == total;
+    }
+    if (infoText) infoText->text = info;
+    if (completedImage) completedImage->SetEnabled(done);
+    SetCategoryIcon(iconImage.get(), categoryInfo.icon);
+}
+
+void CategoryListItem::OnClick() {
+    PlayMenuClick();
+    if (categoryName == TilvoraProName) {
+        engine().application().OpenURL(Utilities::TILVORA_PRO_LINK);
+        return;
+    }
+    if (!UIScreenController::Exists()) return;
+    UIScreenController* screens = UIScreenController::Instance();
+    if (categoryName == ChangeLanguageName) {
+        screens->Show(UIScreenController::LanguagesScreenId);
+    } else {
+        screens->Show(UIScreenController::CategoryLevelsScreenId, false, true, false, TweenStyle::EaseOut, nullptr,
+                      categoryName);
+    }
+}
+
+}  // namespace tilvora

@@ -1,0 +1,40 @@
+#pragma once
+// One entry of the category list: title, icon, a line with board size and progress,
+// and a completed mark. Two configured records are special entries: "ChangeLanguage"
+// opens the language screen and "TilvoraPRO" opens the paid edition's store page.
+#include <string>
+
+#include "platform/graphic.h"
+#include "platform/text.h"
+
+namespace tilvora {
+
+struct CategoryInfo;
+
+class CategoryListItem final : public Component {
+    TILVORA_COMPONENT(CategoryListItem)
+
+public:
+    static constexpr std::string_view ChangeLanguageName = "ChangeLanguage";
+    static constexpr std::string_view TilvoraProName = "TilvoraPRO";
+
+    Ref<Text> categoryText;
+    Ref<Text> infoText;
+    Ref<Image> iconImage;  // a category badge (see category_icon.h)
+    Ref<Image> completedImage;
+    std::string categoryName;
+
+    // Fills the entry; the object becomes Category_<name> so scripts can name it.
+    void Setup(const CategoryInfo& categoryInfo);
+    // Bound to the entry's button.
+    void OnClick();
+
+    void VisitRefs(RefVisitor& v) override {
+        v(categoryText);
+        v(infoText);
+        v(iconImage);
+        v(completedImage);
+    }
+};
+
+}  // namespace tilvora

@@ -1,0 +1,49 @@
+#pragma once
+// One entry of a category's level list: completed, open (the first level not
+// completed, the only one that is) or locked.
+#include <cstdint>
+#include <string>
+
+#include "platform/graphic.h"
+#include "platform/text.h"
+
+namespace tilvora {
+
+struct CategoryInfo;
+
+class LevelListItem final : public Component {
+    TILVORA_COMPONENT(LevelListItem)
+
+public:
+    enum class Type : std::int32_t { Normal, Locked, Completed };
+
+    Ref<Text> levelText;
+    Ref<Image> iconImage;  // a category badge (see category_icon.h)
+    Ref<GameObject> completedImage;
+    Ref<GameObject> lockedImage;
+    std::string categoryName;
+    std::int32_t levelIndex = 0;
+    Type type = Type::Normal;
+
+    // Optional: the entry's card, tinted per type (the open level stands out, locked
+    // ones recede), and its tints.
+    Ref<Image> background;
+    Color normalColor{1, 1, 1, 1};
+    Color lockedColor{1, 1, 1, 0.5f};
+    Color completedColor{1, 1, 1, 1};
+
+    // Fills the entry; the object becomes Level_<board id> (Level_Animals_0).
+    void Setup(const CategoryInfo& categoryInfo, std::int32_t levelIndex, Type type);
+    // Bound to the entry's button: starts the level unless it is locked.
+    void OnClick();
+
+    void VisitRefs(RefVisitor& v) override {
+        v(levelText);
+        v(iconImage);
+        v(completedImage);
+        v(lockedImage);
+        v(background);
+    }
+};
+
+}  // namespace tilvora

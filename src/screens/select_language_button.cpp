@@ -1,0 +1,64 @@
+#include "screens/select_language_button.h"
+
+#include "localisation/selected_language.h"
+#include "platform/scene.h"
+#include "ui/ui_screen_controller.h"
+
+namespace tilvora {
+
+void SelectLanguageButton::Setup(const LangWithAbbr& row) {
+    if (nameLabel) nameLabel->text = row.displayName;
+    langWithAbbr = row;
+    gameObject()->SetName(row.displayName);
+    if (selectedMark) {
+        selectedMark->SetName("Selected_" + row.abbr);
+        selectedMark->SetActive(false);
+    }
+    if (Button* b = button()) {
+        normalColor = b->colors.normalColor;
+        highLightedColor = b->colors.pressedColor;
+    }
+    if (SelectedLanguage() == row.abbr) SetButtonColor();
+}
+
+namespace {
+
+// The button shows its state colour only when its state changes; a resting button
+// takes the swapped colour at once.
+void ShowRestingColour(Button* b) {
+    if (b->currentState() != Selectable::State::Normal) return;
+    if (Graphic* g = b->targetGraphic.get())
+        g->CrossFadeColor(b->colors.normalColor * b->colors.colorMultiplier, b->colors.fadeDuration);
+}
+
+}  // namespace
+
+void SelectLanguageButton::SetButtonColor() {
+    if (Button* b = button()) {
+        b->colors.normalColor = highLightedColor;
+        b->colors.pressedColor = normalColor;
+        ShowRestingColour(b);
+    }
+    if (selectedMark) selectedMark->SetActive(true);
+    marked_ = true;
+}
+
+void SelectLanguageButton::ResetButtonColor() {
+    if (Button* b = button()) {
+        b->colors.normalColor = normalColor;
+        b->colors.pressedColor = highLightedColor;
+        ShowRestingColour(b);
+    }
+    if (selectedMark) selectedMark->SetActive(false);
+    marked_ = false;
+}
+
+void SelectLanguageButton::selectLanguage() {
+    for (SelectLanguageButton* other : scene().FindObjectsOfType<SelectLanguageButton>(/*includeInactive=*/true))
+        other->ResetButtonColor();
+    SetButtonColor();
+    if (UIScreenController::Exists())
+        UIScreenController::Instance()->selectLanguageButtonClicked(langWithAbbr.abbr);
+}
+
+}  // namespace tilvora

@@ -1,0 +1,34 @@
+#include "screens/ui_screen_languages.h"
+
+#include <string>
+
+#include "core/game_manager.h"
+#include "localisation/selected_language.h"
+#include "platform/engine.h"
+#include "screens/menu_common.h"
+#if __has_include("services/notification_controller.h")
+#include "services/notification_controller.h"
+#define TILVORA_HAS_NOTIFICATIONS 1
+#endif
+
+namespace tilvora {
+
+void UIScreenLanguages::SelectLanguage(std::string_view selectedLang) {
+    PlayMenuClick();
+    // An unknown code would make every later look-up fail; it is refused (and logged)
+    // and nothing is stored.
+    if (!SetSelectedLanguage(selectedLang)) return;
+    engine().preferences().SetString("language", selectedLang);
+    if (GameManager::Exists()) {
+        GameManager* gm = GameManager::Instance();
+        gm->SetActiveState();
+        gm->Save();
+    }
+#ifdef TILVORA_HAS_NOTIFICATIONS
+    if (NotificationController::Exists()) NotificationController::Instance()->CreateNotifications();
+#endif
+    if (UIScreenController::Exists())
+        UIScreenController::Instance()->Show(UIScreenController::MainScreenId, /*fromLeft=*/true);
+}
+
+}  // namespace tilvora
