@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "base/text.h"
+#include "platform/ad_client.h"
 #include "platform/date_time.h"
 
 #ifndef TILVORA_VERSION
@@ -84,6 +85,8 @@ void AddOptions(CLI::App& app, AppOptions& options) {
            "Screen insets the system covers, L,T,R,B in pixels");
     app.add_option("--shots-dir", options.shotsDir, "Folder where relative screenshot paths of a script go");
     app.add_option("--demo", options.demo, "Show a demo scene instead of the game (engine checks)");
+    app.add_option("--ads", options.ads, "Adverts: off, on, or fill=F,latency=MS,openfail=F,reward=S,seed=N")->check(AdsOption::Check);
+    app.add_flag("--list-notifications", options.listNotifications, "Print the pending reminder notifications and exit");
 }
 
 std::optional<int> ParseOptions(int argc, const char* const* argv, AppOptions& options) {

@@ -32,6 +32,8 @@ struct AppOptions {
     SafeAreaInsets safeArea;             // --safe-area L,T,R,B (pixels from each edge)
     std::string shotsDir;                // --shots-dir: relative screenshot paths resolve here
     std::string demo;                    // --demo NAME: a demo scene instead of the game
+    std::string ads;                     // --ads off | fill=0.5,latency=300 (see ad_client.h)
+    bool listNotifications = false;      // --list-notifications: print the pending reminders
 };
 
 // The version shown by --version ("tilvora 0.1.0").
