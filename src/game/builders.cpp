@@ -184,7 +184,7 @@ IconButtonParts IconButton(Scene& scene, std::string name, GameObject* parent, s
 }
 
 IconButtonParts BackButton(Scene& scene, std::string name, GameObject* parent) {
-    IconButtonParts parts = IconButton(scene, std::move(name), parent, theme::kPicArrow, ButtonStyle::Secondary, 180);
+    IconButtonParts parts = IconButton(scene, std::move(name), parent, theme::kPicArrow, ButtonStyle::Secondary, 0);
     Place(parts.object, {0, 1}, {theme::kTouch, theme::kTouch}, {theme::kMargin, -30}, {0, 1});
     return parts;
 }

@@ -97,7 +97,7 @@ struct IconButtonParts {
     Image* icon = nullptr;        // on the child "Icon"
 };
 // A round button (theme::kTouch across unless placed otherwise) with a picture on it,
-// turned by `rotationDegrees` (the arrow points right at 0).
+// turned by `rotationDegrees` (the arrow points left at 0).
 IconButtonParts IconButton(Scene& scene, std::string name, GameObject* parent, std::string_view picture,
                            ButtonStyle style, float rotationDegrees = 0);
 // The back arrow in the top-left corner of a screen.

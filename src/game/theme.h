@@ -90,7 +90,7 @@ inline constexpr std::string_view kPicHalfRing = "half_ring";
 inline constexpr std::string_view kPicStar = "star";
 inline constexpr std::string_view kPicCheck = "check";
 inline constexpr std::string_view kPicLock = "lock";
-inline constexpr std::string_view kPicArrow = "arrow";            // points right
+inline constexpr std::string_view kPicArrow = "arrow";            // points left (turn 180 for right)
 inline constexpr std::string_view kPicLineSegment = "line_segment";
 inline constexpr std::string_view kPicLineCap = "line_cap";
 
