@@ -1,0 +1,127 @@
+// Drawing and resuming the daily puzzle, and the button's countdown.
+#include <gtest/gtest.h>
+
+#include "core/daily_puzzle_button.h"
+#include "core_scene.h"
+#include "platform/button.h"
+
+namespace tilvora {
+namespace {
+
+using test::CoreTest;
+using C = UIScreenController;
+
+class DailyPuzzleTest : public CoreTest {
+protected:
+    DailyPuzzleTest() : CoreTest(DateTime::FromParts(2024, 3, 5, 23, 59, 30)) {}
+
+    VirtualClock& clock() { return dynamic_cast<VirtualClock&>(engine().clock()); }
+
+    // The main screen's button with its two labels.
+    void AddButton() {
+        GameObject* main = screens["main"]->gameObject();
+        GameObject* o = scene().CreateUIObject("DailyPuzzle", main);
+        o->AddComponent<Image>();
+        o->AddComponent<Button>();
+        GameObject* time = scene().CreateUIObject("Time", o);
+        GameObject* label = scene().CreateUIObject("Label", o);
+        button = o->AddComponent<DailyPuzzleButton>();
+        button->timeText = time->AddComponent<Text>();
+        button->labelText = label->AddComponent<Text>();
+        Frames(1);
+    }
+    bool Open() {
+        return button->button->interactable() && button->labelText->gameObject()->activeSelf() &&
+               !button->timeText->gameObject()->activeSelf();
+    }
+    void CompleteDailyPuzzle() {
+        for (const std::vector<int>& row : {std::vector<int>{0, 1, 2}, {3, 4, 5}, {6, 7, 8}}) {
+            Trace(row);
+            Frames(40);
+        }
+        Frames(150);
+    }
+
+    DailyPuzzleButton* button = nullptr;
+};
+
+TEST_F(DailyPuzzleTest, ANewPlayerCanStartOneAtOnce) {
+    Boot();
+    AddButton();
+    EXPECT_TRUE(Open());
+    TakeSounds();
+    button->button->onClick.Invoke();
+    EXPECT_EQ(TakeSounds().front(), "click");
+    EXPECT_EQ(gm->ActiveCategory(), "DailyPuzzle");
+    const int index = gm->ActiveDailyPuzzleIndex();
+    EXPECT_TRUE(index == 0 || index == 1);
+    ASSERT_NE(gm->ActiveBoardState(), nullptr);
+    EXPECT_EQ(gm->ActiveBoardState()->wordBoardId, "DailyPuzzle_" + std::to_string(index));
+    Frames(20);
+    EXPECT_EQ(controller->current()->id, "game");
+}
+
+TEST_F(DailyPuzzleTest, CompletingOneClosesItUntilMidnightWithACountdown) {
+    Boot();
+    AddButton();
+    controller->Show(C::GameScreenId, false, false);
+    gm->StartDailyPuzzle();
+    CompleteDailyPuzzle();
+    EXPECT_EQ(gm->NextDailyPuzzleAt(), DateTime::FromParts(2024, 3, 6));
+    Frames(1);
+    EXPECT_FALSE(Open());
+    // About 27 s to midnight after the frames of the completion, seconds truncated.
+    const TimeSpan left = gm->NextDailyPuzzleAt() - engine().clock().Now();
+    EXPECT_EQ(button->timeText->text, fmt::format("00:00:{:02}", left.seconds()));
+    clock().AdvanceWall(left.totalSeconds());
+    Frames(1);
+    EXPECT_TRUE(Open());
+}
+
+TEST_F(DailyPuzzleTest, TheCountdownShowsHoursMinutesAndSecondsButNoDays) {
+    Boot();
+    AddButton();
+    GameManagerTestPeer::SetNextDailyPuzzleAt(*gm, engine().clock().Now().AddDays(2).AddHours(7).AddMinutes(5).AddSeconds(9.5));
+    Frames(1);
+    EXPECT_FALSE(Open());
+    EXPECT_EQ(button->timeText->text, "07:05:09");
+}
+
+TEST_F(DailyPuzzleTest, WhileClosedTheChosenPuzzleIsResumed) {
+    Boot();
+    GameManagerTestPeer::SetActiveDailyPuzzleIndex(*gm, 1);
+    GameManagerTestPeer::SetNextDailyPuzzleAt(*gm, DateTime::FromParts(2024, 3, 6));
+    gm->StartDailyPuzzle();
+    EXPECT_EQ(gm->ActiveDailyPuzzleIndex(), 1);
+    EXPECT_EQ(gm->ActiveBoardState()->wordBoardId, "DailyPuzzle_1");
+}
+
+TEST_F(DailyPuzzleTest, ANewDrawForgetsThePreviousPuzzle) {
+    Boot();
+    GameManagerTestPeer::SetActiveDailyPuzzleIndex(*gm, 1);
+    GameManagerTestPeer::MarkCompleted(*gm, "enDailyPuzzle_1");
+    for (int draw = 0; draw < 4; ++draw) {
+        const std::string previous = "enDailyPuzzle_" + std::to_string(gm->ActiveDailyPuzzleIndex());
+        gm->StartDailyPuzzle();
+        const std::string current = "enDailyPuzzle_" + std::to_string(gm->ActiveDailyPuzzleIndex());
+        EXPECT_EQ(gm->CompletedLevels().Find("enDailyPuzzle_1"), nullptr);
+        if (previous != current) {
+            EXPECT_EQ(gm->SavedBoardStates().Find(previous), nullptr);
+        }
+        EXPECT_NE(gm->SavedBoardStates().Find(current), nullptr);
+    }
+}
+
+TEST_F(DailyPuzzleTest, AnEmptyPoolStartsNothingButTheButtonStillShowsTheGame) {
+    Boot();
+    AddButton();
+    gm->dailyPuzzles->clear();
+    button->button->onClick.Invoke();
+    EXPECT_EQ(gm->ActiveBoardState(), nullptr);
+    EXPECT_EQ(gm->ActiveDailyPuzzleIndex(), -1);
+    Frames(20);
+    EXPECT_EQ(controller->current()->id, "game");
+}
+
+}  // namespace
+}  // namespace tilvora
