@@ -118,10 +118,11 @@ GameObject* BuildDemoScene(Engine& engine, AudioOutput& audio) {
         AddLabel(line, lines[i].text, 44, false, i == 0 ? kWhite : kLavender);
     }
 
-    // A 4 x 4 board of letter tiles; two are traced (amber) with the line between them.
-    GameObject* board = Box(scene, "Board", canvas, {0.5f, 0.5f}, {720, 720}, {0, -110});
+    // A 4 x 4 board of letter tiles, two of them traced (amber); between the language
+    // panel (down to 665 from the top) and the icon row (up to 505 from the bottom).
+    GameObject* board = Box(scene, "Board", canvas, {0.5f, 0.5f}, {680, 680}, {0, -80});
     auto* grid = board->AddComponent<GridLayoutGroup>();
-    grid->cellSize = {165, 165};
+    grid->cellSize = {155, 155};
     grid->spacing = {20, 20};
     grid->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
     grid->constraintCount = 4;
@@ -137,7 +138,7 @@ GameObject* BuildDemoScene(Engine& engine, AudioOutput& audio) {
     }
 
     // A row of the generated pictures.
-    GameObject* icons = Box(scene, "Icons", canvas, {0.5f, 0.0f}, {900, 130}, {0, 520});
+    GameObject* icons = Box(scene, "Icons", canvas, {0.5f, 0.0f}, {900, 130}, {0, 440});
     auto* row = icons->AddComponent<HorizontalLayoutGroup>();
     row->spacing = 40;
     row->childAlignment = TextAnchor::MiddleCenter;
@@ -156,7 +157,7 @@ GameObject* BuildDemoScene(Engine& engine, AudioOutput& audio) {
         }
     }
 
-    GameObject* button = Box(scene, "DemoButton", canvas, {0.5f, 0.0f}, {600, 150}, {0, 270});
+    GameObject* button = Box(scene, "DemoButton", canvas, {0.5f, 0.0f}, {600, 150}, {0, 250});
     Image* buttonImage = AddImage(button, "pill", kAmber, true);
     auto* b = button->AddComponent<Button>();
     b->targetGraphic = buttonImage;

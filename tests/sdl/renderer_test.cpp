@@ -116,6 +116,39 @@ TEST_F(SoftwareRender, RadialFillCoversItsShare) {
     EXPECT_EQ(Pixel(70, 30), 0x000000u);
 }
 
+struct RadialCase {
+    const char* name;
+    const char* sprite;
+    float amount;
+    int origin;
+    bool clockwise;
+    // Probes in surface pixels (y down) of a 100 x 100 item at x 50..150.
+    int filledX, filledY, emptyX, emptyY;
+};
+
+TEST_F(SoftwareRender, RadialFillOfEveryOriginAndDirectionCoversItsShare) {
+    const RadialCase cases[] = {
+        {"from the bottom, clockwise, 70 %", "", 0.7f, 0, true, 60, 50, 140, 60},
+        {"from the bottom, counter-clockwise, 25 %", "", 0.25f, 0, false, 120, 80, 80, 80},
+        {"from the top, clockwise, 50 %", "", 0.5f, 2, true, 130, 30, 70, 30},
+        {"from the right, clockwise, 25 %", "", 0.25f, 1, true, 120, 80, 120, 20},
+        {"a picture, 70 %", "circle", 0.7f, 0, true, 70, 50, 130, 60},
+    };
+    for (const RadialCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Image image;
+        image.sprite = c.sprite;
+        image.type = Image::Type::Filled;
+        image.fillMethod = Image::FillMethod::Radial360;
+        image.fillAmount = c.amount;
+        image.fillOrigin = c.origin;
+        image.fillClockwise = c.clockwise;
+        ui->Draw({Item(image, Rect{50, 0, 100, 100}, Color(1, 1, 1, 1))}, kW, kH, Color(0, 0, 0, 1));
+        EXPECT_EQ(Pixel(c.filledX, c.filledY), 0xFFFFFFu);
+        EXPECT_EQ(Pixel(c.emptyX, c.emptyY), 0x000000u);
+    }
+}
+
 TEST(Fonts, DejaVuCoversTurkishAndCyrillic) {
     TextCache probe(nullptr);
     ASSERT_TRUE(probe.LoadFonts({}));

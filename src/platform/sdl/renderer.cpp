@@ -87,7 +87,8 @@ void DrawPieces(SDL_Renderer* r, SDL_Texture* texture, int texW, int texH, const
         int base = static_cast<int>(vertices.size());
         auto add = [&](float x, float y, float s, float t) {
             vec2 pos = f.At(x, y);
-            vertices.push_back(SDL_Vertex{SDL_FPoint{pos.x, pos.y}, c, SDL_FPoint{s, t}});
+            vertices.push_back(
+                SDL_Vertex{SDL_FPoint{pos.x, pos.y}, c, SDL_FPoint{std::clamp(s, 0.0f, 1.0f), std::clamp(t, 0.0f, 1.0f)}});
         };
         add(p.x0, p.y0, p.s0, p.t0);
         add(p.x1, p.y0, p.s1, p.t0);
@@ -127,7 +128,9 @@ void DrawRadial(SDL_Renderer* r, SDL_Texture* texture, const Frame& f, const Ima
     std::vector<int> idx;
     auto vertex = [&](vec2 local) {
         vec2 pos = f.At(x0 + local.x, y0 + local.y);
-        v.push_back(SDL_Vertex{SDL_FPoint{pos.x, pos.y}, c, SDL_FPoint{local.x / w, local.y / h}});
+        // SDL refuses the whole fan when a coordinate strays below 0 by a rounding (-1e-8).
+        v.push_back(SDL_Vertex{SDL_FPoint{pos.x, pos.y}, c,
+                               SDL_FPoint{std::clamp(local.x / w, 0.0f, 1.0f), std::clamp(local.y / h, 0.0f, 1.0f)}});
     };
     vertex(vec2(w * 0.5f, h * 0.5f));
     vec2 prev = RayToEdge(w, h, angles[0]);
