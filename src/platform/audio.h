@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/log.h"
+
 namespace tilvora {
 
 // The clips every backend knows. A name outside this list is reported and ignored.
@@ -15,6 +17,10 @@ inline constexpr std::string_view kHint = "hint";
 inline constexpr std::string_view kSuccess = "success";
 inline constexpr std::string_view kFail = "fail";
 inline constexpr std::string_view kLevelComplete = "complete";
+
+inline bool IsKnown(std::string_view name) {
+    return name == kClick || name == kHint || name == kSuccess || name == kFail || name == kLevelComplete;
+}
 }  // namespace clips
 
 class AudioOutput {
@@ -25,10 +31,17 @@ public:
     virtual void Stop() = 0;
 };
 
-// Silent output that remembers every clip it was asked to play, in order.
+// Silent output that remembers every clip it was asked to play, in order (an unknown
+// name is reported and ignored, as a real device does).
 class RecordingAudio final : public AudioOutput {
 public:
-    void Play(std::string_view clipName) override { played_.emplace_back(clipName); }
+    void Play(std::string_view clipName) override {
+        if (!clips::IsKnown(clipName)) {
+            log::Warning(fmt::format("Unknown sound clip \"{}\"", clipName));
+            return;
+        }
+        played_.emplace_back(clipName);
+    }
     void Stop() override { ++stops_; }
 
     const std::vector<std::string>& Played() const { return played_; }

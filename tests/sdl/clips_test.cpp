@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/log.h"
 #include "platform/audio.h"
 
 namespace tilvora::sdl {
@@ -33,6 +34,14 @@ TEST(RecordingAudio, RemembersClipsInOrder) {
     audio.Play(clips::kClick);
     audio.Play(clips::kSuccess);
     EXPECT_EQ(audio.Played(), (std::vector<std::string>{"click", "success"}));
+}
+
+TEST(RecordingAudio, AnUnknownClipIsReportedAndNotPlayed) {
+    RecordingAudio audio;
+    log::Capture capture;
+    audio.Play("trumpet");
+    EXPECT_TRUE(audio.Played().empty());
+    EXPECT_TRUE(capture.Contains(log::Level::Warning, "Unknown sound clip \"trumpet\""));
 }
 
 }  // namespace

@@ -41,12 +41,12 @@ bool SdlAudio::Open() {
 }
 
 void SdlAudio::Play(std::string_view clipName) {
-    auto it = clips_.find(clipName);
-    if (device_ != 0 && it == clips_.end()) {
+    if (!clips::IsKnown(clipName)) {
         log::Warning(fmt::format("Unknown sound clip \"{}\"", clipName));
         return;
     }
-    if (device_ == 0) return;
+    auto it = clips_.find(clipName);
+    if (device_ == 0 || it == clips_.end()) return;  // no device: silence
     SDL_ClearQueuedAudio(device_);
     const Clip& clip = it->second;
     SDL_QueueAudio(device_, clip.samples.data(),
