@@ -31,7 +31,7 @@ struct PlayfieldLook {
     float tileSpacing = 10;
     float tileTouchOffset = 0.9f;
     float letterTileSide = 200;   // the template's own size; tiles are scaled to the cells
-    float lineThickness = 40;
+    float lineThickness = 56;
     float gridWidth = 1000;
     float gridTileSize = 80;
 };
@@ -45,11 +45,15 @@ struct PlayfieldScene {
         GameObject* templates = scene.CreateUIObject("Templates", canvas);
         templates->SetActive(false);
         letterTileTemplate = MakeLetterTileTemplate(scene, templates, look.letterTileSide);
-        GameObject* segment = MakeImage(scene, "line_segment", templates, {200, look.lineThickness}, Rgba(255, 179, 0, 150));
-        GameObject* end = MakeImage(scene, "line_end", templates, {look.lineThickness, look.lineThickness},
-                                    Rgba(255, 179, 0, 150));
-        end->GetComponent<Image>()->sprite = "circle";
+        // A thick translucent stroke (a deeper amber, so it shows on traced tiles) with a round end cap.
+        GameObject* segment = MakeImage(scene, "line_segment", templates, {200, look.lineThickness}, Rgba(232, 110, 16, 170));
+        segment->GetComponent<Image>()->sprite = "line_segment";
+        GameObject* end = MakeImage(scene, "line_end", templates, {look.lineThickness * 1.6f, look.lineThickness * 1.6f},
+                                    Rgba(232, 110, 16, 170));
+        end->GetComponent<Image>()->sprite = "line_cap";
+        // Answer slots: translucent white squares.
         GameObject* slot = MakeImage(scene, "answer_slot", templates, {100, 100}, Rgba(255, 255, 255, 60));
+        slot->GetComponent<Image>()->sprite = "rounded";
 
         // The game manager's object holds the letter-tile pool.
         poolHolder = scene.CreateUIObject("GameManager", canvas);
@@ -60,7 +64,7 @@ struct PlayfieldScene {
         RectTransform* boardRect = boardObject->rectTransform();
         boardRect->SetSizeDelta({look.boardSide, look.boardSide});
         boardRect->SetAnchoredPosition({0, 300});
-        boardObject->AddComponent<Image>()->color = Rgba(0, 0, 0, 0);
+        boardObject->AddComponent<Image>()->color = Rgba(0, 0, 0, 0);  // catches presses between tiles
         GameObject* cells = scene.CreateUIObject("Cells", boardObject);
         cells->rectTransform()->Stretch();
         cells->AddComponent<GridLayoutGroup>()->childAlignment = TextAnchor::MiddleCenter;
@@ -131,8 +135,9 @@ struct PlayfieldScene {
         auto* letter = tile->AddComponent<LetterTile>();
         letter->backgroundImage = background;
         letter->letterText = label;
-        letter->normalSprite = "rounded";
-        letter->selectedSprite = "rounded";
+        // Warm cream with dark indigo letters; traced: amber with white letters.
+        letter->normalSprite = "rounded_shadow";
+        letter->selectedSprite = "rounded_shadow";
         letter->backgroundNormalColor = Rgba(255, 243, 214);
         letter->backgroundSelectedColor = Rgba(255, 179, 0);
         letter->letterNormalColor = Rgba(38, 30, 92);

@@ -125,8 +125,8 @@ TEST_F(LineTest, OneSegmentPerStepAndTheCapOnTop) {
         SCOPED_TRACE(k);
         RectTransform* rect = segments[static_cast<std::size_t>(k)]->rectTransform();
         EXPECT_NEAR(RotationOf(segments[static_cast<std::size_t>(k)]), 0, 1e-3);
-        EXPECT_NEAR(rect->sizeDelta().x, step + 40, 1e-3);
-        EXPECT_NEAR(rect->sizeDelta().y, 40, 1e-3);
+        EXPECT_NEAR(rect->sizeDelta().x, step + 56, 1e-3);
+        EXPECT_NEAR(rect->sizeDelta().y, 56, 1e-3);
         EXPECT_EQ(rect->localScale(), glm::vec3(1, 1, 1));
         // Drawn halfway between the two tiles on the screen.
         const glm::vec2 mid = (TileCentre(k) + TileCentre(k + 1)) * 0.5f;
@@ -168,7 +168,7 @@ TEST_F(LineTest, ASixBySixBoardDrawsAtHalfScale) {
     ASSERT_EQ(segments.size(), 6u);
     const float step = board().currentTileSize + 10;
     EXPECT_EQ(segments[0]->transform()->localScale(), glm::vec3(0.5f, 0.5f, 1));
-    EXPECT_NEAR(segments[0]->rectTransform()->sizeDelta().x, step / 0.5f + 40, 1e-3);
+    EXPECT_NEAR(segments[0]->rectTransform()->sizeDelta().x, step / 0.5f + 56, 1e-3);
     EXPECT_FLOAT_EQ(Cap()->transform()->localScale().y, 0.5f);
 }
 
