@@ -45,6 +45,8 @@ public:
     static void SetNextDailyPuzzleAt(GameManager& gm, DateTime at) { gm.nextDailyPuzzleAt_ = at; }
     static void SetActiveDailyPuzzleIndex(GameManager& gm, int index) { gm.activeDailyPuzzleIndex_ = index; }
     static void MarkCompleted(GameManager& gm, const std::string& key) { gm.completedLevels_.Set(key, true); }
+    // The text Save would write now.
+    static std::string SaveText(const GameManager& gm) { return Utilities::ConvertToJsonString(gm.BuildSnapshot()); }
 };
 
 namespace test {
@@ -76,6 +78,25 @@ inline EngineConfig CoreEngineConfig(DateTime start = DateTime::FromParts(2024, 
     config.contentRoots = Resources::RootsFor(CoreFixtureDir());
     return config;
 }
+
+// A second run of the game on the same data folder: an engine with only a configured
+// game manager, past its creation hook. The errors about its missing play field are muted.
+struct FreshRun {
+    explicit FreshRun(const std::filesystem::path& dataDir) : engine(Config(dataDir)) {
+        log::Capture quiet;
+        gm = engine.scene().CreateObject("GameManager")->AddComponent<GameManager>();
+        if (auto config = LoadGameConfig(CoreFixtureDir())) ApplyGameConfig(*config, *gm);
+        engine.RunFrames(1);
+    }
+    ~FreshRun() { gm->WaitForSaves(); }
+    static EngineConfig Config(const std::filesystem::path& dataDir) {
+        EngineConfig config = CoreEngineConfig();
+        config.dataDir = dataDir;
+        return config;
+    }
+    Engine engine;
+    GameManager* gm = nullptr;
+};
 
 class CoreTest : public SceneTest {
 protected:
