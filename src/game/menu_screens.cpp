@@ -175,12 +175,14 @@ UIScreenMain* BuildMain(Scene& scene, GameObject* parent) {
     main->soundOff = {std::string(theme::kPicCircle), theme::kPanelStrong};
     main->soundOffMark = slash;
 
-    GameObject* logo = LogoTiles(scene, "MainLogo", screen, 104);
-    build::Place(logo, {0.5f, 1}, logo->rectTransform()->sizeDelta(), {0, -250});
-
-    // The middle: progress ring with its caption, the continue card, the two buttons.
-    GameObject* middle = build::Node(scene, "MainMiddle", screen);
-    build::Place(middle, {0.5f, 0.5f}, {kColumn, 1140}, {0, -150});
+    // The middle, kept together so it fits 3:4 and does not drift apart at 9:21: the
+    // logo, the progress ring with its caption, the continue card, the two buttons.
+    GameObject* column = build::Node(scene, "MainColumn", screen);
+    build::Place(column, {0.5f, 0.5f}, {kColumn, 1310}, {0, -100});
+    GameObject* logo = LogoTiles(scene, "MainLogo", column, 104);
+    build::Place(logo, {0.5f, 1}, logo->rectTransform()->sizeDelta(), {0, -8}, {0.5f, 1});
+    GameObject* middle = build::Node(scene, "MainMiddle", column);
+    build::PlaceTop(middle, 170, 1140);
 
     ProgressRingLook look;
     look.size = 380;
@@ -224,6 +226,7 @@ UIScreenMain* BuildMain(Scene& scene, GameObject* parent) {
     main->continueBtnBottomText = bottom;
     GameObject* play = build::Icon(scene, "ContinueArrow", card, theme::kPicArrow, theme::kInk, 76);
     build::Place(play, {1, 0.5f}, {76, 76}, {-50 - 38, 0});
+    play->transform()->SetLocalEulerAngles({0, 0, 180});  // the picture points left
 
     auto categories = build::PillButton(scene, "CategoriesButton", middle, "", ButtonStyle::Light);
     build::Place(categories.object, {0.5f, 1}, {kColumn - 120, 150}, {0, -800}, {0.5f, 1});
@@ -367,7 +370,7 @@ UIScreenGeneralInfo* BuildGeneralInfo(Scene& scene, GameObject* parent) {
 
     // The rating card, or the thanks in its place once rated.
     GameObject* panel = build::Card(scene, "RatePanel", body, theme::kDialog, true);
-    build::PlaceTop(panel, 0, 560);
+    build::PlaceTop(panel, 0, 590);
     info->ratePanel = panel;
     Text* rateUs = Caption(scene, "RateUsText", panel, "", TextStyle::Subheading);
     build::PlaceTop(rateUs->gameObject(), 40, 130, 40);
@@ -393,10 +396,10 @@ UIScreenGeneralInfo* BuildGeneralInfo(Scene& scene, GameObject* parent) {
     }
     GameObject* pointer = build::Icon(scene, "PointDown", panel, theme::kPicArrow, theme::kAmber, 72);
     build::Place(pointer, {0.5f, 1}, {72, 72}, {0, -206});
-    pointer->transform()->SetLocalEulerAngles({0, 0, -90});
+    pointer->transform()->SetLocalEulerAngles({0, 0, 90});  // from left to down
     info->pointDownImage = pointer;
     auto send = build::PillButton(scene, "SendRateButton", panel, "", ButtonStyle::Primary);
-    build::Place(send.object, {0.5f, 0}, {460, 130}, {0, 40}, {0.5f, 0});
+    build::Place(send.object, {0.5f, 0}, {460, 130}, {0, 36}, {0.5f, 0});
     send.label->gameObject()->SetName("SendText");
     send.button->onClick.AddListener(info, &UIScreenGeneralInfo::SendRateButtonClicked);
     info->sendRateButton = send.button;
@@ -463,14 +466,15 @@ UIScreenLanguages* BuildLanguages(Scene& scene, GameObject* parent) {
     languages->id = std::string(UIScreenController::LanguagesScreenId);
 
     GameObject* logo = LogoTiles(scene, "LanguagesLogo", screen, 96);
-    build::Place(logo, {0.5f, 1}, logo->rectTransform()->sizeDelta(), {0, -120});
+    build::Place(logo, {0.5f, 1}, logo->rectTransform()->sizeDelta(), {0, -100}, {0.5f, 1});
     auto globe = build::CategoryBadge(scene, "LanguagesIcon", screen, 120);
-    build::Place(globe.object, {0.5f, 1}, {120, 120}, {0, -270});
+    build::Place(globe.object, {0.5f, 1}, {120, 120}, {0, -240}, {0.5f, 1});
     globe.badge->color = theme::kSky;
     globe.glyph->text = "Aa";
 
     GameObject* panel = build::Node(scene, "LanguageButtons", screen);
-    build::Place(panel, {0.5f, 0.5f}, {700, 8 * 124 + 7 * 20}, {0, -150});
+    // From the top, so a short (3:4) window still fits all eight under the logo.
+    build::Place(panel, {0.5f, 1}, {700, 8 * 124 + 7 * 20}, {0, -410}, {0.5f, 1});
     auto* stack = panel->AddComponent<VerticalLayoutGroup>();
     stack->spacing = 20;
     stack->childControlWidth = true;
