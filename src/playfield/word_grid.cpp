@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "base/text.h"
+#include "platform/engine.h"
 #include "platform/layout_groups.h"
 #include "platform/scene.h"
 #include "services/audio_controller.h"
@@ -143,6 +144,9 @@ void WordGrid::Setup(const BoardState& boardState) {
         }
         DisplayLetter(it->second[static_cast<std::size_t>(l)]);
     }
+
+    // Slot positions are needed at once (a word found in this frame flies to them).
+    engine().layout().ForceRebuildLayoutImmediate(*tileContainer);
 }
 
 void WordGrid::Reset() {

@@ -110,6 +110,21 @@ TEST_F(SelectionTest, TheTouchSquareIsTheTileScaledByTheTouchOffset) {
     EXPECT_EQ(ChainPositions(), std::vector<int>{4});
 }
 
+TEST_F(SelectionTest, TheTouchSquareFollowsTheCanvasScale) {
+    // A half-size screen: the canvas draws layout units at half a pixel each.
+    pf().canvas->AddComponent<CanvasScaler>();
+    engine().SetScreenSize(540, 960);
+    Frames();
+    ASSERT_FLOAT_EQ(pf().canvas->GetComponent<Canvas>()->scaleFactor(), 0.5f);
+    board().Setup(Letters());
+    const float cellPixels = board().currentTileSize * 0.5f;
+    EXPECT_FLOAT_EQ(board().TouchHalfSide(), cellPixels * 0.9f * 0.5f);
+    board().UpdateSelectedTiles(TileCentre(4) + glm::vec2(cellPixels * 0.47f, 0));
+    EXPECT_TRUE(board().selectedLetterTiles.empty());
+    Touch({4, 5, 8});
+    EXPECT_EQ(board().selectedWord, u"EFI");
+}
+
 TEST_F(SelectionTest, OverlappingTouchSquaresFavourTheEarlierTile) {
     board().Setup(Letters());
     board().tileTouchOffset = 2.0f;

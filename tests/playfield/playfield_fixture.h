@@ -28,7 +28,6 @@ protected:
     void SetupBoth(const BoardState& state) {
         board().Setup(state);
         grid().Setup(state);
-        engine().layout().ForceRebuildLayoutImmediate(*grid().tileContainer);
     }
 
     // Screen position of the tile at a board position (its centre).
