@@ -14,6 +14,8 @@
 #include "playfield/letter_board.h"
 #include "playfield/letter_tile.h"
 #include "playfield/word_grid.h"
+#include "platform/button.h"  // before the ads controller, whose handles need it
+#include "services/ads_controller.h"
 #include "services/audio_controller.h"
 #include "ui/ui_screen_controller.h"
 
@@ -366,10 +368,13 @@ void GameManager::OnCompleteScreenShown() {
         StartLevel(activeCategory_, activeLevelIndex_ + 1);
     }
 
-    const bool adsExist = adsControllerExists ? adsControllerExists() : false;
+    const bool adsExist = adsControllerExists ? adsControllerExists() : AdsController::Exists();
     if (adsExist && levelsToCompleteBeforeAd_ <= 0) {
         levelsToCompleteBeforeAd_ = adLevelCompleteAmount;
-        if (showInterstitialAd && showInterstitialAd([this] { WaitThenHideCompleteScreen(); })) return;
+        auto closed = [this] { WaitThenHideCompleteScreen(); };
+        const bool showing = showInterstitialAd ? showInterstitialAd(closed)
+                                                : AdsController::Instance()->ShowInterstitialAd(closed);
+        if (showing) return;
     }
     WaitThenHideCompleteScreen();
 }

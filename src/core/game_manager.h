@@ -11,7 +11,7 @@
 //
 // Scene set-up (src/game): add the component to an object, set its configuration
 // (ApplyGameConfig from content/categories.json, see game_config.h), its letterBoard,
-// wordGrid and letterTileTemplate, and the advert hooks, all before the first frame.
+// wordGrid and letterTileTemplate, all before the first frame.
 // Its creation hook makes the letter-tile pool, loads save.dat, checks the current
 // level, hands the pool to the letter board and the word grid, initialises both and
 // listens to the letter board's found words.
@@ -97,7 +97,7 @@ public:
     std::string dailyPuzzleIcon;
     std::string dailyPuzzleDisplayName;  // translation key
 
-    // --- hooks the scene fills (src/core does not know the advertising service)
+    // --- the interstitial of the completion flow; unset, they reach AdsController
     // True when an advertising controller is in the scene.
     std::function<bool()> adsControllerExists;
     // Shows an interstitial; true when one is now showing, and then onAdClosed runs
