@@ -80,6 +80,26 @@ bool Spell(const LetterBoard& board, const std::u16string& word, std::size_t at,
     return false;
 }
 
+// Every chain that spells the word (at most `limit`), in the order Spell would find them.
+void AllSpellings(const LetterBoard& board, const std::u16string& word, std::vector<int>& chain,
+                  std::vector<std::vector<int>>& out, std::size_t limit) {
+    if (out.size() >= limit) return;
+    if (chain.size() == word.size()) {
+        out.push_back(chain);
+        return;
+    }
+    const int count = static_cast<int>(board.letterTiles.size());
+    for (int p = 0; p < count && out.size() < limit; ++p) {
+        LetterTile* tile = FreeTile(board, p);
+        if (!tile || tile->Letter != word[chain.size()]) continue;
+        if (!chain.empty() && !Neighbours(chain.back(), p, board.currentBoardSize)) continue;
+        if (std::find(chain.begin(), chain.end(), p) != chain.end()) continue;
+        chain.push_back(p);
+        AllSpellings(board, word, chain, out, limit);
+        chain.pop_back();
+    }
+}
+
 std::string Positions(const std::vector<int>& chain) {
     std::string out;
     for (int p : chain) out += (out.empty() ? "" : ",") + std::to_string(p);
@@ -230,6 +250,56 @@ void RegisterGameCommands(ScriptRunner& runner, Engine& engine, const GameScene&
         c.host.RunFrames(1);
     });
 
+    // Frames until the accepted word has landed in the word grid.
+    auto untilLanded = [ctx](ScriptHost& host) {
+        for (int i = 0; i < 600 && ctx->scene.gameManager && ctx->scene.gameManager->AnimatingWord(); ++i)
+            host.RunFrames(1);
+    };
+
+    runner.RegisterCommand("solve", [ctx, untilLanded](ScriptCall& c) {
+        c.ExpectArgs(0, 0);
+        GameManager& gm = Manager(c, *ctx);
+        LetterBoard& board = Board(c, *ctx);
+        if (!gm.ActiveBoardState()) c.Fail("a level on the board", "none");
+        const std::string level = gm.ActiveBoardState()->wordBoardId;
+        // Word by word in board order; a chain that is taken back gives way to the next one.
+        while (const BoardState* state = gm.ActiveBoardState()) {
+            if (state->wordBoardId != level) break;  // completed, the next level is on
+            std::size_t next = 0;
+            while (next < state->words.size() && state->foundWords[next]) ++next;
+            if (next == state->words.size()) break;
+            const std::u16string word = state->words[next];
+            std::vector<std::vector<int>> chains;
+            std::vector<int> chain;
+            AllSpellings(board, word, chain, chains, 64);
+            bool accepted = false;
+            for (const std::vector<int>& candidate : chains) {
+                log::Info(fmt::format("[Script] Solving: {} over {}", ToUtf8(word), Positions(candidate)));
+                glm::vec2 last = DragAcross(c.host, board, candidate);
+                c.host.PointerUp(last);
+                c.host.RunFrames(1);
+                untilLanded(c.host);
+                const BoardState* now = gm.ActiveBoardState();
+                if (!now || now->wordBoardId != level || now->foundWords[next]) {
+                    accepted = true;
+                    break;
+                }
+            }
+            if (!accepted) c.Fail(fmt::format("a chain for {} that the game accepts", Quote(ToUtf8(word))), "none");
+        }
+    });
+
+    runner.RegisterCommand("daily", [ctx, untilScreensIdle](ScriptCall& c) {
+        c.ExpectArgs(0, 0);
+        untilScreensIdle(c.host);
+        GameManager& gm = Manager(c, *ctx);
+        gm.StartDailyPuzzle();
+        ctx->scene.screens->Show(UIScreenController::GameScreenId, false, true, false, TweenStyle::EaseOut, nullptr,
+                                 {});
+        c.host.RunFrames(1);
+        untilScreensIdle(c.host);
+    });
+
     runner.RegisterCommand("hint", [](ScriptCall& c) {
         c.ExpectArgs(0, 0);
         GameObject* button = c.runner.FindActive("HintButton");
@@ -363,8 +433,13 @@ void RegisterGameCommands(ScriptRunner& runner, Engine& engine, const GameScene&
 
     runner.RegisterCommand("expect completed", [ctx](ScriptCall& c) {
         c.ExpectArgs(1, 1);
-        const bool* done = Manager(c, *ctx).CompletedLevels().Find(c.arg(0));
-        if (!done || !*done) c.Fail(fmt::format("{} completed", Quote(c.arg(0))), "it not completed");
+        GameManager& gm = Manager(c, *ctx);
+        // "daily" names the daily puzzle last drawn, in the selected language.
+        std::string key = c.arg(0) == "daily"
+                              ? GameManager::LevelKey(GameManager::dailyPuzzleId, gm.ActiveDailyPuzzleIndex())
+                              : c.arg(0);
+        const bool* done = gm.CompletedLevels().Find(key);
+        if (!done || !*done) c.Fail(fmt::format("{} completed", Quote(key)), "it not completed");
     });
 
     runner.RegisterCommand("expect save", [ctx](ScriptCall& c) {

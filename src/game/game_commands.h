@@ -7,6 +7,10 @@
 //   trace WORD p,p,p            the same over the given board positions (row * size + column)
 //   hold WORD [p,p,p]           like trace, but the finger stays down (for screenshots)
 //   release                     lift the finger held by hold
+//   solve                       trace every unfound word of the level on the board, in board
+//                               order, waiting for each flight (a chain taken back gives
+//                               way to the next chain that spells the word)
+//   daily                       start a daily puzzle (as its button does) and show the game
 //   hint                        press the hint button
 //   language CODE               select and store a language, as the language screen does
 //   settle                      run frames until no word flies, no screen slides and no
@@ -20,7 +24,8 @@
 //   expect traced TEXT          the traced letters shown above the board
 //   expect level CATEGORY INDEX the level on the board, or "expect level none"
 //   expect revealed N           hint letters revealed on the level on the board
-//   expect completed LEVELKEY   the game holds the level as completed (e.g. enAnimals_0)
+//   expect completed LEVELKEY   the game holds the level as completed (e.g. enAnimals_0;
+//                               "daily" for the daily puzzle last drawn)
 //   expect save KEY VALUE       save.dat on disk: KEY's value is VALUE, or an array holding it
 //   expect nosave KEY VALUE     ... KEY is not VALUE and no array element of it is
 //   expect sound CLIP           CLIP was played since the previous "expect sound"

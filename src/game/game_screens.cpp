@@ -1,5 +1,6 @@
 #include "game/game_screens.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "game/builders.h"
@@ -31,11 +32,11 @@ constexpr float kTitleTop = 138;
 constexpr float kTitleHeight = 84;
 constexpr float kLevelTop = 218;
 constexpr float kLevelHeight = 64;
-constexpr float kGridTop = 310;         // word grid area
-constexpr float kGridHeight = 420;
-constexpr float kTracedTop = 742;       // traced word / info message
+constexpr float kGridTop = 300;         // word grid area
+constexpr float kGridHeight = 350;
+constexpr float kTracedTop = 666;       // traced word / info message
 constexpr float kTracedHeight = 112;
-constexpr float kBoardTop = 880;        // letter board area, down to the bottom bar
+constexpr float kBoardTop = 800;        // letter board area, down to the bottom bar
 constexpr float kBottomBar = 44;        // bottom bar's distance from the bottom
 constexpr float kBoardBottom = kBottomBar + theme::kButtonHeight + 46;
 // The selection stroke on a 3 x 3 board (the board scales it with the board size).
@@ -89,6 +90,29 @@ void AddRewardVideoStates(Animator* animator) {
                             o.transform()->SetLocalScale({s, s, 1});
                         }});
 }
+
+// Keeps the answer rows in the vertical middle of their area: the rows grow downwards
+// from the top of the word grid, so the whole grid moves down by half the room they leave;
+// rows taller than the area shrink the grid (flights aim at world positions, so they follow).
+class CentreRowsInArea final : public Component {
+    TILVORA_COMPONENT(CentreRowsInArea)
+
+public:
+    Ref<RectTransform> rows;
+    float top = 0;     // of the area, from the screen's top
+    float height = 0;  // of the area
+
+    void LateUpdate() override {
+        RectTransform* rt = rectTransform();
+        if (!rt || !rows) return;
+        float content = rows->size().y;
+        float scale = content > height && content > 0 ? height / content : 1.0f;
+        if (std::abs(rt->localScale().x - scale) > 1e-4f) rt->SetLocalScale({scale, scale, 1});
+        float room = std::max(0.0f, height - content * scale);
+        rt->SetAnchoredPosition({rt->anchoredPosition().x, -(top + room * 0.5f)});
+    }
+    void VisitRefs(RefVisitor& v) override { v(rows); }
+};
 
 }  // namespace
 
@@ -185,6 +209,10 @@ GameScreenParts BuildGameScreen(Scene& scene, GameObject* parent, GameObject* te
     wordGrid->spaceBetweenWords = 40;
     wordGrid->spaceBetweenRows = 14;
     parts.wordGrid = wordGrid;
+    auto* centring = gridArea->AddComponent<CentreRowsInArea>();
+    centring->rows = tileContainer->rectTransform();
+    centring->top = kGridTop;
+    centring->height = kGridHeight;
 
     // --- the traced letters, and the take-back message in the same place
     GameObject* traced = build::Card(scene, "SelectedWordPanel", root, theme::kAmber, true);
@@ -255,11 +283,13 @@ GameScreenParts BuildGameScreen(Scene& scene, GameObject* parent, GameObject* te
     screen->hintBtnText = hint.label;
     parts.hintButton = hint.button;
 
-    auto video = build::IconButton(scene, "RewardVideoButton", root, theme::kPicArrow, ButtonStyle::Secondary);
+    auto video = build::IconButton(scene, "RewardVideoButton", root, "", ButtonStyle::Secondary);
     build::Place(video.object, {0.5f, 0}, {theme::kButtonHeight, theme::kButtonHeight}, {330, kBottomBar}, {0.5f, 0});
     video.background->color = theme::kTeal;
-    video.icon->gameObject()->rectTransform()->SetOffsetMin({42, 36});
-    video.icon->gameObject()->rectTransform()->SetOffsetMax({-30, -36});
+    video.icon->gameObject()->SetActive(false);
+    GameObject* playGlyph = build::Label(scene, "RewardVideoGlyph", video.object, "\u25B6", TextStyle::ButtonLight);
+    build::Stretch(playGlyph, {10, 0, 0, 0});
+    playGlyph->GetComponent<Text>()->fontSize = 60;
     video.button->onClick.AddListener(screen, &UIScreenGame::showRewardedVideoPanelClicked);
     auto* animator = video.object->AddComponent<Animator>();
     AddRewardVideoStates(animator);
@@ -281,8 +311,8 @@ GameScreenParts BuildGameScreen(Scene& scene, GameObject* parent, GameObject* te
     screen->yesVideoText = reward.yes.label;
     screen->noVideoText = reward.no.label;
     // The watch label starts with spaces for the play mark in front of it.
-    GameObject* play = build::Icon(scene, "WatchIcon", reward.yes.object, theme::kPicArrow, theme::kInk, 44);
-    build::Place(play, {0, 0.5f}, {44, 44}, {70, 0}, {0, 0.5f});
+    GameObject* play = build::Label(scene, "WatchIcon", reward.yes.object, "\u25B6", TextStyle::Button);
+    build::Place(play, {0, 0.5f}, {60, 60}, {64, 0}, {0, 0.5f});
     reward.no.button->onClick.AddListener(screen, &UIScreenGame::closeRewardedVideoPanelClicked);
     parts.watchVideoButton = reward.yes.button;
     return parts;
@@ -295,17 +325,32 @@ UIScreenCompleteOverlay* BuildCompleteOverlay(Scene& scene, GameObject* parent) 
     // The dimmed layer takes every press while the overlay is in.
     build::AddImage(root, "white", theme::kScrim, true);
 
+    // The card stacks its contents and fits their height, so it shrinks when the
+    // plus-one-hint note is hidden; the star medallion sits on its top edge.
     GameObject* card = build::Card(scene, "CompleteCard", root, theme::kDialog, true);
-    build::Place(card, {0.5f, 0.5f}, {900, 980}, {0, 20});
+    build::Place(card, {0.5f, 0.5f}, {900, 800}, {0, 0});
+    auto* stack = card->AddComponent<VerticalLayoutGroup>();
+    stack->padding = {50, 50, 150, 80};
+    stack->spacing = 18;
+    stack->childAlignment = TextAnchor::UpperCenter;
+    stack->childControlWidth = false;
+    stack->childControlHeight = false;
+    stack->childForceExpandWidth = false;
+    stack->childForceExpandHeight = false;
+    card->AddComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
 
-    // A ring of light behind the star.
-    GameObject* halo = build::Icon(scene, "CompleteHalo", card, theme::kPicCircle, Color(1, 0.69f, 0.125f, 0.22f), 330);
-    build::Place(halo, {0.5f, 1}, {330, 330}, {0, 150}, {0.5f, 1});
-    GameObject* star = build::Icon(scene, "CompleteStar", card, theme::kPicStar, theme::kAmber, 260);
-    build::Place(star, {0.5f, 1}, {260, 260}, {0, 118}, {0.5f, 1});
+    auto medallionPiece = [&](const char* name, std::string_view picture, Color colour, float size) {
+        GameObject* o = build::Icon(scene, name, card, picture, colour, size);
+        build::Place(o, {0.5f, 1}, {size, size}, {0, -10});
+        o->AddComponent<LayoutElement>()->ignoreLayout = true;
+        return o;
+    };
+    medallionPiece("CompleteMedallion", theme::kPicCircle, theme::kDialog, 300);
+    medallionPiece("CompleteHalo", theme::kPicCircle, Color(1, 1, 1, 0.09f), 250);
+    medallionPiece("CompleteStar", theme::kPicStar, theme::kAmber, 190);
 
     GameObject* completed = build::Label(scene, "CompletedText", card, "", TextStyle::Title);
-    build::PlaceTop(completed, 190, 140, 40);
+    build::Place(completed, {0.5f, 1}, {800, 140});
     Text* completedText = completed->GetComponent<Text>();
     completedText->color = theme::kAmber;
     completedText->fontSize = 96;
@@ -315,11 +360,10 @@ UIScreenCompleteOverlay* BuildCompleteOverlay(Scene& scene, GameObject* parent) 
     overlay->completedText = completedText;
 
     auto badge = build::CategoryBadge(scene, "CompleteIcon", card, 150);
-    build::Place(badge.object, {0.5f, 1}, {150, 150}, {0, -370}, {0.5f, 1});
     overlay->categoryIconImage = badge.badge;
 
     GameObject* name = build::Label(scene, "CompleteCategoryName", card, "", TextStyle::Heading);
-    build::PlaceTop(name, 545, 90, 50);
+    build::Place(name, {0.5f, 1}, {800, 90});
     Text* nameText = name->GetComponent<Text>();
     nameText->wrap = false;
     nameText->bestFit = true;
@@ -327,14 +371,14 @@ UIScreenCompleteOverlay* BuildCompleteOverlay(Scene& scene, GameObject* parent) 
     overlay->categoryNameText = nameText;
 
     GameObject* level = build::Label(scene, "CompleteLevelText", card, "", TextStyle::Secondary);
-    build::PlaceTop(level, 640, 70, 50);
+    build::Place(level, {0.5f, 1}, {800, 64});
     Text* levelText = level->GetComponent<Text>();
     levelText->bold = true;
     levelText->fontSize = 48;
     overlay->categoryLevelText = levelText;
 
     GameObject* plus = build::Card(scene, "PlusOneHint", card, theme::kTeal, false);
-    build::Place(plus, {0.5f, 0}, {440, 120}, {0, 70}, {0.5f, 0});
+    build::Place(plus, {0.5f, 1}, {440, 120});
     GameObject* plusStar = build::Icon(scene, "PlusOneHintStar", plus, theme::kPicStar, theme::kWhite, 64);
     build::Place(plusStar, {0, 0.5f}, {64, 64}, {44, 0}, {0, 0.5f});
     GameObject* plusLabel = build::Label(scene, "PlusOneHintText", plus, "", TextStyle::ButtonLight);

@@ -2,14 +2,27 @@
 #   cmake -DPROGRAM=... -DSCRIPT=... -DDATA_DIR=... -DSHOTS_DIR=... [-DCONTENT_DIR=...] -P run_script.cmake
 file(REMOVE_RECURSE "${DATA_DIR}")
 file(MAKE_DIRECTORY "${DATA_DIR}" "${SHOTS_DIR}")
-set(args --headless --script "${SCRIPT}" --data-dir "${DATA_DIR}" --shots-dir "${SHOTS_DIR}"
-    --now 2024-03-01T12:00:00 --seed 1)
-# A line "# options: ..." in the script adds program options (for example a demo scene).
+set(args --headless --script "${SCRIPT}" --data-dir "${DATA_DIR}" --shots-dir "${SHOTS_DIR}" --seed 1)
+# A line "# options: ..." in the script adds program options (for example a demo scene,
+# or its own --now instead of the default one).
+set(now --now 2024-03-01T12:00:00)
 file(STRINGS "${SCRIPT}" option_lines REGEX "^# options: ")
 foreach(line IN LISTS option_lines)
   string(REGEX REPLACE "^# options: " "" line "${line}")
   separate_arguments(extra UNIX_COMMAND "${line}")
+  list(FIND extra "--now" has_now)
+  if(NOT has_now EQUAL -1)
+    set(now "")
+  endif()
   list(APPEND args ${extra})
+endforeach()
+list(APPEND args ${now})
+# A line "# content: NAME" plays on the content set NAME beside the script.
+file(STRINGS "${SCRIPT}" content_lines REGEX "^# content: ")
+foreach(line IN LISTS content_lines)
+  string(REGEX REPLACE "^# content: " "" line "${line}")
+  get_filename_component(script_dir "${SCRIPT}" DIRECTORY)
+  set(CONTENT_DIR "${script_dir}/${line}")
 endforeach()
 if(CONTENT_DIR)
   list(APPEND args --content-dir "${CONTENT_DIR}")
