@@ -20,7 +20,7 @@ namespace tilvora {
 namespace {
 
 constexpr std::string_view kHeader = "tilvora-notifications 1";
-constexpr std::size_t kFields = 11;
+constexpr std::size_t kFields = 12;
 
 std::string Escape(std::string_view text) {
     std::string out;
@@ -99,11 +99,12 @@ std::optional<PendingNotification> DecodeLine(std::string_view line) {
     PendingNotification n;
     auto id = Whole(f[0]);
     auto fire = Whole(f[1]);
-    auto sound = Flag(f[5]);
-    auto vibration = Flag(f[6]);
-    auto lights = Flag(f[7]);
-    if (!id || *id < 0 || *id > 2147483647LL || !fire || !sound || !vibration || !lights) return std::nullopt;
-    std::vector<std::string> rgba = Split(f[9], ',');
+    auto delay = Whole(f[2]);
+    auto sound = Flag(f[6]);
+    auto vibration = Flag(f[7]);
+    auto lights = Flag(f[8]);
+    if (!id || *id < 0 || *id > 2147483647LL || !fire || !delay || !sound || !vibration || !lights) return std::nullopt;
+    std::vector<std::string> rgba = Split(f[10], ',');
     if (rgba.size() != 4) return std::nullopt;
     for (int i = 0; i < 4; ++i) {
         auto v = Number(rgba[static_cast<std::size_t>(i)]);
@@ -112,14 +113,15 @@ std::optional<PendingNotification> DecodeLine(std::string_view line) {
     }
     n.request.id = static_cast<int>(*id);
     n.fireTimeUtcMs = static_cast<double>(*fire);
-    n.request.title = f[2];
-    n.request.message = f[3];
-    n.request.tickerText = f[4];
+    n.request.delay = TimeSpan::FromMilliseconds(*delay);
+    n.request.title = f[3];
+    n.request.message = f[4];
+    n.request.tickerText = f[5];
     n.request.sound = *sound;
     n.request.vibration = *vibration;
     n.request.lights = *lights;
-    n.request.smallIcon = f[8];
-    n.request.largeIcon = f[10];
+    n.request.smallIcon = f[9];
+    n.request.largeIcon = f[11];
     return n;
 }
 
@@ -208,8 +210,9 @@ std::string NotificationScheduler::Encode(const std::vector<PendingNotification>
     for (const auto& n : notifications) {
         const auto& r = n.request;
         const Color& c = r.smallIconColor;
-        out += fmt::format("{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{:g},{:g},{:g},{:g}\t{}\n", r.id,
-                           static_cast<long long>(std::llround(n.fireTimeUtcMs)), Escape(r.title), Escape(r.message),
+        out += fmt::format("{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{:g},{:g},{:g},{:g}\t{}\n", r.id,
+                           static_cast<long long>(std::llround(n.fireTimeUtcMs)),
+                           static_cast<long long>(r.delay.totalMilliseconds()), Escape(r.title), Escape(r.message),
                            Escape(r.tickerText), r.sound ? 1 : 0, r.vibration ? 1 : 0, r.lights ? 1 : 0,
                            Escape(r.smallIcon), c.r, c.g, c.b, c.a, Escape(r.largeIcon));
     }

@@ -18,7 +18,7 @@
 // shown in local time.
 //
 // File format: a first line "tilvora-notifications 1", then one notification a line,
-// fields separated by tabs (id, fire time UTC ms, title, message, ticker text, sound,
+// fields separated by tabs (id, fire time UTC ms, delay ms, title, message, ticker text, sound,
 // vibration, lights, small icon, small icon colour r,g,b,a, large icon); tab, newline,
 // carriage return and backslash in texts are written as \t, \n, \r and \\. Unreadable
 // lines are logged and skipped; the damaged file is kept beside it as

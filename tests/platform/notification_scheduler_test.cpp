@@ -75,6 +75,7 @@ TEST_F(NotificationSchedulerTest, PendingNotificationsComeBackFromTheFileWithEve
     EXPECT_EQ(b.smallIcon, "icon_star");
     EXPECT_EQ(b.smallIconColor, Color(1, 0, 1, 1));
     EXPECT_EQ(b.largeIcon, "app_icon");
+    EXPECT_EQ(b.delay, TimeSpan::FromDays(7));
     EXPECT_DOUBLE_EQ(pending[1].fireTimeUtcMs - clock.UtcMilliseconds(), 7 * 86400000.0);
 }
 
@@ -105,8 +106,8 @@ TEST_F(NotificationSchedulerTest, ANotificationWhoseTimeHasPassedIsDeliveredAndL
 TEST_F(NotificationSchedulerTest, DamagedLinesAreSkippedWithAWarningAndTheFileIsKeptAside) {
     std::string good = NotificationScheduler::Encode({PendingNotification{Request(9, 3), clock.UtcMilliseconds() + 1000.0}});
     // header, a good line, then a short line, a bad number, a bad escape and a bad colour
-    std::string damaged = good + "1\t2\n" + "x\t1\tT\tM\tM\t1\t1\t1\ti\t1,0,1,1\tapp\n" +
-                          "4\t1\tT\t\\q\tM\t1\t1\t1\ti\t1,0,1,1\tapp\n" + "4\t1\tT\tM\tM\t1\t1\t1\ti\t1,0,1\tapp\n";
+    std::string damaged = good + "1\t2\n" + "x\t1\t0\tT\tM\tM\t1\t1\t1\ti\t1,0,1,1\tapp\n" +
+                          "4\t1\t0\tT\t\\q\tM\t1\t1\t1\ti\t1,0,1,1\tapp\n" + "4\t1\t0\tT\tM\tM\t1\t1\t1\ti\t1,0,1\tapp\n";
     ASSERT_TRUE(files::WriteFileAtomic(file, damaged));
     log::Capture logs;
     NotificationScheduler s(file, clock);
