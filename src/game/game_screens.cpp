@@ -233,12 +233,12 @@ GameScreenParts BuildGameScreen(Scene& scene, GameObject* parent, GameObject* te
     screen->selectedWordPanel = traced;
 
     GameObject* info = build::Card(scene, "InfoTextPanel", root, theme::kRose, true);
-    build::Place(info, {0.5f, 1}, {960, 150}, {0, -(kTracedTop - 18)}, {0.5f, 1});
+    build::Place(info, {0.5f, 1}, {960, 124}, {0, -(kTracedTop - 6)}, {0.5f, 1});
     GameObject* infoLabel = build::Label(scene, "InfoText", info, "", TextStyle::Body);
-    build::Stretch(infoLabel, {40, 40, 12, 12});
+    build::Stretch(infoLabel, {40, 40, 10, 10});
     Text* infoText = infoLabel->GetComponent<Text>();
     infoText->bold = true;
-    infoText->fontSize = 40;
+    infoText->fontSize = 38;
     infoText->bestFit = true;
     infoText->minFontSize = 26;
     screen->infoText = infoText;
@@ -275,16 +275,16 @@ GameScreenParts BuildGameScreen(Scene& scene, GameObject* parent, GameObject* te
 
     // --- bottom bar: hints and the rewarded video
     auto hint = build::PillButton(scene, "HintButton", root, "", ButtonStyle::Primary);
-    build::Place(hint.object, {0.5f, 0}, {600, theme::kButtonHeight}, {-70, kBottomBar}, {0.5f, 0});
+    build::Place(hint.object, {0.5f, 0}, {680, theme::kButtonHeight}, {-80, kBottomBar}, {0.5f, 0});
     hint.label->gameObject()->SetName("HintButtonText");
-    build::Stretch(hint.label->gameObject(), {110, 40, 0, 0});
+    build::Stretch(hint.label->gameObject(), {136, 44, 0, 0});
     GameObject* bulb = build::Icon(scene, "HintIcon", hint.object, theme::kPicStar, theme::kInk, 64);
-    build::Place(bulb, {0, 0.5f}, {64, 64}, {56, 0}, {0, 0.5f});
+    build::Place(bulb, {0, 0.5f}, {64, 64}, {52, 0}, {0, 0.5f});
     screen->hintBtnText = hint.label;
     parts.hintButton = hint.button;
 
     auto video = build::IconButton(scene, "RewardVideoButton", root, "", ButtonStyle::Secondary);
-    build::Place(video.object, {0.5f, 0}, {theme::kButtonHeight, theme::kButtonHeight}, {330, kBottomBar}, {0.5f, 0});
+    build::Place(video.object, {0.5f, 0}, {theme::kButtonHeight, theme::kButtonHeight}, {350, kBottomBar}, {0.5f, 0});
     video.background->color = theme::kTeal;
     video.icon->gameObject()->SetActive(false);
     GameObject* playGlyph = build::Label(scene, "RewardVideoGlyph", video.object, "\u25B6", TextStyle::ButtonLight);
