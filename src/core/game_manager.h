@@ -228,6 +228,8 @@ private:
     bool askedForRateGame_ = false;
     std::shared_ptr<CategoryInfo> dailyPuzzleInfo_;
     int wordFoundListener_ = 0;
+    bool warnedNoDataFolder_ = false;
+    bool savingDisabled_ = false;  // an unreadable save.dat could not be moved aside
 
     std::unique_ptr<SaveWriter> saveWriter_;
 };

@@ -95,9 +95,11 @@ JsonData GameManager::BuildSnapshot() const {
 }
 
 void GameManager::Save() {
+    if (savingDisabled_) return;
     fs::path path = SaveDataPath();
     if (path.empty()) {
-        log::Warning("[GameManager] No persistent data folder: progress is not saved.");
+        if (!warnedNoDataFolder_) log::Warning("[GameManager] No persistent data folder: progress is not saved.");
+        warnedNoDataFolder_ = true;
         return;
     }
     saveWriter_->Write(std::move(path), BuildSnapshot());
@@ -117,10 +119,16 @@ void GameManager::MoveAsideUnreadableSave(const fs::path& path, const std::strin
     }
     fs::rename(path, aside, ec);
     if (ec) {
-        log::Error(Format("[GameManager] The save file {0} cannot be read ({1}) and could not be moved aside ({2}); "
-                          "starting with a new player's progress.",
-                          path.string(), why, ec.message()));
-        return;
+        std::error_code copyError;
+        fs::copy_file(path, aside, fs::copy_options::none, copyError);
+        if (copyError) {
+            // The file stays the only copy of the player's progress: leave it alone.
+            savingDisabled_ = true;
+            log::Error(Format("[GameManager] The save file {0} cannot be read ({1}) and could not be moved aside "
+                              "({2}); the game starts with a new player's progress and saves nothing this run.",
+                              path.string(), why, ec.message()));
+            return;
+        }
     }
     log::Error(Format("[GameManager] The save file {0} cannot be read ({1}); it was moved to {2} and the game "
                       "starts with a new player's progress.",

@@ -146,8 +146,10 @@ TEST_F(SaveFileTest, WithoutADataFolderNothingIsWritten) {
     log::Capture capture;
     bare.RunFrames(1);
     manager->AddHint();
+    manager->AddHint();
     manager->WaitForSaves();
     EXPECT_TRUE(capture.Contains(log::Level::Warning, "[GameManager] No persistent data folder: progress is not saved."));
+    EXPECT_EQ(capture.Count(log::Level::Warning), 1) << "said once";
 }
 
 // --- damaged files
