@@ -210,14 +210,14 @@ UIScreenMain* BuildMain(Scene& scene, GameObject* parent) {
     build::Place(badge.object, {0, 0.5f}, {156, 156}, {40 + 78, 0});
     main->continueBtnImage = badge.badge;
     Text* top = Caption(scene, "ContinueTopText", card, "", TextStyle::Button, TextAnchor::LowerLeft);
-    build::Stretch(top->gameObject(), {230, 120, 30, 118});
+    build::Stretch(top->gameObject(), {230, 150, 30, 118});
     top->fontSize = 64;
     top->wrap = false;
     top->bestFit = true;
     top->minFontSize = 36;
     main->continueBtnTopText = top;
     Text* bottom = Caption(scene, "ContinueBottomText", card, "", TextStyle::Body, TextAnchor::UpperLeft);
-    build::Stretch(bottom->gameObject(), {230, 120, 126, 24});
+    build::Stretch(bottom->gameObject(), {230, 150, 126, 24});
     bottom->color = kInkOnAmber;
     bottom->fontSize = 40;
     bottom->wrap = false;
@@ -317,7 +317,9 @@ LevelListItem* BuildLevelTemplate(Scene& scene, GameObject* holder) {
     item->background = card;
     item->normalColor = theme::kAmber;
     item->completedColor = theme::kCream;
-    item->lockedColor = Color(0.78f, 0.75f, 0.92f, 0.55f);
+    item->lockedColor = theme::kCream;
+    item->fade = entry->AddComponent<CanvasGroup>();
+    item->lockedAlpha = 0.45f;
 
     auto badge = build::CategoryBadge(scene, "LevelIcon", entry, 112);
     build::Place(badge.object, {0, 0.5f}, {112, 112}, {30 + 56, 0});
@@ -330,8 +332,10 @@ LevelListItem* BuildLevelTemplate(Scene& scene, GameObject* holder) {
     label->minFontSize = 28;
     item->levelText = label;
     item->completedImage = Mark(scene, "LevelDone", entry, theme::kPicCheck, theme::kTeal, theme::kWhite, 80);
-    item->lockedImage = Mark(scene, "LevelLocked", entry, theme::kPicLock, Color(0.14f, 0.11f, 0.35f, 0.35f),
-                             theme::kWhite, 80);
+    item->lockedImage = Mark(scene, "LevelLocked", entry, theme::kPicLock, theme::kInk, theme::kWhite, 80);
+    GameObject* open = Mark(scene, "LevelOpen", entry, theme::kPicArrow, theme::kInk, theme::kAmber, 80);
+    open->GetChild(0)->transform()->SetLocalEulerAngles({0, 0, 180});  // the picture points left
+    item->openImage = open;
     return item;
 }
 
@@ -366,7 +370,7 @@ UIScreenGeneralInfo* BuildGeneralInfo(Scene& scene, GameObject* parent) {
     build::Place(logo, {0.5f, 1}, logo->rectTransform()->sizeDelta(), {0, -250});
 
     GameObject* body = build::Node(scene, "InfoBody", screen);
-    build::Place(body, {0.5f, 0.5f}, {kColumn, 1180}, {0, -130});
+    build::Place(body, {0.5f, 0.5f}, {kColumn, 1250}, {0, -110});
 
     // The rating card, or the thanks in its place once rated.
     GameObject* panel = build::Card(scene, "RatePanel", body, theme::kDialog, true);
@@ -413,19 +417,19 @@ UIScreenGeneralInfo* BuildGeneralInfo(Scene& scene, GameObject* parent) {
 
     // The links.
     auto store = build::PillButton(scene, "TilvoraLinkButton", body, "TILVORA", ButtonStyle::Light);
-    build::Place(store.object, {0.5f, 1}, {kColumn - 120, 130}, {0, -620}, {0.5f, 1});
+    build::Place(store.object, {0.5f, 1}, {kColumn - 120, 130}, {0, -650}, {0.5f, 1});
     store.button->onClick.AddListener(info, &UIScreenGeneralInfo::OpenTilvoraLink);
     auto pro = build::PillButton(scene, "TilvoraProLinkButton", body, "TILVORA PRO", ButtonStyle::Primary);
-    build::Place(pro.object, {0.5f, 1}, {kColumn - 120, 130}, {0, -775}, {0.5f, 1});
+    build::Place(pro.object, {0.5f, 1}, {kColumn - 120, 130}, {0, -805}, {0.5f, 1});
     pro.button->onClick.AddListener(info, &UIScreenGeneralInfo::OpenTilvoraProLink);
     auto facebook = build::PillButton(scene, "FacebookButton", body, "Facebook", ButtonStyle::Secondary);
-    build::Place(facebook.object, {0.5f, 1}, {355, 130}, {-(355 / 2.0f + 15), -930}, {0.5f, 1});
+    build::Place(facebook.object, {0.5f, 1}, {355, 130}, {-(355 / 2.0f + 15), -960}, {0.5f, 1});
     facebook.button->onClick.AddListener(info, &UIScreenGeneralInfo::OpenFacebookLink);
     auto twitter = build::PillButton(scene, "TwitterButton", body, "Twitter", ButtonStyle::Secondary);
-    build::Place(twitter.object, {0.5f, 1}, {355, 130}, {355 / 2.0f + 15, -930}, {0.5f, 1});
+    build::Place(twitter.object, {0.5f, 1}, {355, 130}, {355 / 2.0f + 15, -960}, {0.5f, 1});
     twitter.button->onClick.AddListener(info, &UIScreenGeneralInfo::OpenTwitterLink);
     auto privacy = build::PillButton(scene, "PrivacyPolicyButton", body, "", ButtonStyle::Secondary);
-    build::Place(privacy.object, {0.5f, 1}, {kColumn - 120, 120}, {0, -1085}, {0.5f, 1});
+    build::Place(privacy.object, {0.5f, 1}, {kColumn - 120, 120}, {0, -1125}, {0.5f, 1});
     privacy.background->color = Color(1, 1, 1, 0.06f);
     privacy.label->gameObject()->SetName("PrivacyPolicyText");
     privacy.label->fontSize = 42;
@@ -465,16 +469,19 @@ UIScreenLanguages* BuildLanguages(Scene& scene, GameObject* parent) {
     auto* languages = screen->AddComponent<UIScreenLanguages>();
     languages->id = std::string(UIScreenController::LanguagesScreenId);
 
-    GameObject* logo = LogoTiles(scene, "LanguagesLogo", screen, 96);
-    build::Place(logo, {0.5f, 1}, logo->rectTransform()->sizeDelta(), {0, -100}, {0.5f, 1});
-    auto globe = build::CategoryBadge(scene, "LanguagesIcon", screen, 120);
-    build::Place(globe.object, {0.5f, 1}, {120, 120}, {0, -240}, {0.5f, 1});
+    // One column, centred: it fits a 3:4 window and stays together in a 9:21 one.
+    constexpr float kPanelHeight = 8 * 124 + 7 * 20;
+    GameObject* column = build::Node(scene, "LanguagesColumn", screen);
+    build::Place(column, {0.5f, 0.5f}, {kColumn, 300 + kPanelHeight}, {0, 0});
+    GameObject* logo = LogoTiles(scene, "LanguagesLogo", column, 96);
+    build::Place(logo, {0.5f, 1}, logo->rectTransform()->sizeDelta(), {0, 0}, {0.5f, 1});
+    auto globe = build::CategoryBadge(scene, "LanguagesIcon", column, 120);
+    build::Place(globe.object, {0.5f, 1}, {120, 120}, {0, -140}, {0.5f, 1});
     globe.badge->color = theme::kSky;
     globe.glyph->text = "Aa";
 
-    GameObject* panel = build::Node(scene, "LanguageButtons", screen);
-    // From the top, so a short (3:4) window still fits all eight under the logo.
-    build::Place(panel, {0.5f, 1}, {700, 8 * 124 + 7 * 20}, {0, -410}, {0.5f, 1});
+    GameObject* panel = build::Node(scene, "LanguageButtons", column);
+    build::Place(panel, {0.5f, 1}, {700, kPanelHeight}, {0, -300}, {0.5f, 1});
     auto* stack = panel->AddComponent<VerticalLayoutGroup>();
     stack->spacing = 20;
     stack->childControlWidth = true;

@@ -29,9 +29,35 @@ void CategoryListItem::Setup(const CategoryInfo& categoryInfo) {
                       std::to_string(completed), std::to_string(total));
         done = completed == total;
     }
-    if (infoText) infoText->text = info;
+    if (infoText) {
+        infoText->text = info;
+        infoText->gameObject()->SetActive(!info.empty());
+    }
+    PlaceTitle(!info.empty());
     if (completedImage) completedImage->SetEnabled(done);
     SetCategoryIcon(iconImage.get(), categoryInfo.icon);
+}
+
+void CategoryListItem::PlaceTitle(bool withInfo) {
+    if (!categoryText) return;
+    RectTransform* rt = categoryText->rectTransform();
+    if (!rt) return;
+    if (!titleKept_) {
+        titleOffsetMin_ = rt->offsetMin();
+        titleOffsetMax_ = rt->offsetMax();
+        titleAlignment_ = categoryText->alignment;
+        titleKept_ = true;
+    }
+    if (withInfo) {
+        rt->SetOffsetMin(titleOffsetMin_);
+        rt->SetOffsetMax(titleOffsetMax_);
+        categoryText->alignment = titleAlignment_;
+    } else {
+        // The whole height of the entry, between the title's own side insets.
+        rt->SetOffsetMin({titleOffsetMin_.x, 0});
+        rt->SetOffsetMax({titleOffsetMax_.x, 0});
+        categoryText->alignment = TextAnchor::MiddleLeft;
+    }
 }
 
 void CategoryListItem::OnClick() {

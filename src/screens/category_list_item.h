@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/graphic.h"
+#include "platform/rect_transform.h"
 #include "platform/text.h"
 
 namespace tilvora {
@@ -35,6 +36,15 @@ public:
         v(iconImage);
         v(completedImage);
     }
+
+private:
+    // An entry without an info line centres its title: the title's place as built,
+    // kept from the first Setup.
+    void PlaceTitle(bool withInfo);
+    bool titleKept_ = false;
+    glm::vec2 titleOffsetMin_{0, 0};
+    glm::vec2 titleOffsetMax_{0, 0};
+    TextAnchor titleAlignment_ = TextAnchor::LowerLeft;
 };
 
 }  // namespace tilvora

@@ -21,6 +21,8 @@ void LevelListItem::Setup(const CategoryInfo& categoryInfo, std::int32_t levelIn
     SetCategoryIcon(iconImage.get(), categoryInfo.icon);
     if (completedImage) completedImage->SetActive(type == Type::Completed);
     if (lockedImage) lockedImage->SetActive(type == Type::Locked);
+    if (openImage) openImage->SetActive(type == Type::Normal);
+    if (fade) fade->alpha = type == Type::Locked ? lockedAlpha : 1.0f;
     if (background) {
         background->color = type == Type::Locked ? lockedColor : type == Type::Completed ? completedColor : normalColor;
     }

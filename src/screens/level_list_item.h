@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/canvas.h"
 #include "platform/graphic.h"
 #include "platform/text.h"
 
@@ -25,12 +26,15 @@ public:
     std::int32_t levelIndex = 0;
     Type type = Type::Normal;
 
-    // Optional: the entry's card, tinted per type (the open level stands out, locked
-    // ones recede), and its tints.
+    // Optional looks: the entry's card tinted per type (the open level stands out),
+    // a mark on the open level, and a fade of the whole entry while locked.
     Ref<Image> background;
     Color normalColor{1, 1, 1, 1};
-    Color lockedColor{1, 1, 1, 0.5f};
+    Color lockedColor{1, 1, 1, 1};
     Color completedColor{1, 1, 1, 1};
+    Ref<GameObject> openImage;
+    Ref<CanvasGroup> fade;
+    float lockedAlpha = 0.5f;
 
     // Fills the entry; the object becomes Level_<board id> (Level_Animals_0).
     void Setup(const CategoryInfo& categoryInfo, std::int32_t levelIndex, Type type);
@@ -43,6 +47,8 @@ public:
         v(completedImage);
         v(lockedImage);
         v(background);
+        v(openImage);
+        v(fade);
     }
 };
 
