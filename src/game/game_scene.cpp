@@ -18,7 +18,9 @@
 #include "playfield/word_grid.h"
 #include "screens/ui_screen_complete_overlay.h"
 #include "screens/ui_screen_game.h"
+#include "services/ads_controller.h"
 #include "services/audio_controller.h"
+#include "services/notification_controller.h"
 #include "ui/camera.h"
 #include "ui/canvas_helper.h"
 #include "ui/ui_screen_controller.h"
@@ -102,6 +104,14 @@ GameScene BuildGameScene(Engine& engine, AudioOutput& audio, const GameSceneOpti
     audioObject->AddComponent<AudioSource>()->output = &audio;
     out.audio = audioObject->AddComponent<AudioController>();
 
+    // The adverts register as the screens' banner service when they wake, before the
+    // screen controller initialises the screens.
+    GameObject* adsObject = scene.CreateObject("Ads");
+    AdsController* ads = adsObject->AddComponent<AdsController>();
+    ads->ApplyConfiguration(AdsConfiguration::Load(engine.resources(), options.ads));
+    out.ads = ads;
+    scene.CreateObject("Notifications")->AddComponent<NotificationController>();
+
     GameObject* controllerObject = scene.CreateObject("UIScreenController");
     out.screens = controllerObject->AddComponent<UIScreenController>();
     out.screens->animationSpeed = theme::kScreenSlideMs;
@@ -155,8 +165,21 @@ GameScene BuildGameScene(Engine& engine, AudioOutput& audio, const GameSceneOpti
 
     game.hintButton->onClick.AddListener(gm, &GameManager::DisplayNextHint);
     game.restartButton->onClick.AddListener(gm, &GameManager::RestartBoard);
-    // Without an advertising service the watch button only closes the panel.
+    // The panel's watch button closes the panel and starts the rewarded video, whose
+    // reward is one hint. It is pressable while a video is ready.
     game.watchVideoButton->onClick.AddListener(game.screen, &UIScreenGame::closeRewardedVideoPanelClicked);
+    game.watchVideoButton->onClick.AddListener(ads, &AdsController::ShowRewardedAd);
+    ads->rewardedVideoButtonAtGameScreen = game.watchVideoButton;
+    ads->rewardedVideoButtonImageAtGameScreen = game.watchVideoImage;
+    ads->rewardedActive = std::string(theme::kPicPill);
+    ads->rewardedPassive = std::string(theme::kPicPill);
+    ads->onRewardEarned = [manager = Ref<GameManager>(gm)] {
+        if (manager) manager->AddHint();
+    };
+    gm->adsControllerExists = [] { return AdsController::Exists(); };
+    gm->showInterstitialAd = [](std::function<void()> onAdClosed) {
+        return AdsController::Exists() && AdsController::Instance()->ShowInterstitialAd(std::move(onAdClosed));
+    };
 
     if (!options.startLevel.empty()) {
         auto* starter = scene.CreateObject("LevelStarter")->AddComponent<LevelStarter>();

@@ -1,8 +1,9 @@
 #pragma once
 // The one scene of the game, built in code: the camera, the canvas with its safe area and
 // shared background, the screen controller with the seven screens, the game manager
-// configured from content/categories.json, the letter board and the word grid, and the
-// audio controller over the backend's sound output.
+// configured from content/categories.json, the letter board and the word grid, the
+// audio controller over the backend's sound output, the adverts (content/ads.json) and
+// the reminder notifications.
 //
 //   Engine engine(EngineConfig::FromOptions(options));
 //   sdl::SdlApp app(engine, options);
@@ -18,6 +19,7 @@
 
 namespace tilvora {
 
+class AdsController;
 class AudioController;
 class AudioOutput;
 class Canvas;
@@ -37,6 +39,7 @@ struct GameScene {
     GameManager* gameManager = nullptr;
     UIScreenController* screens = nullptr;
     AudioController* audio = nullptr;
+    AdsController* ads = nullptr;
     UIScreenGame* gameScreen = nullptr;
     UIScreenCompleteOverlay* completeOverlay = nullptr;
     LetterBoard* letterBoard = nullptr;
@@ -48,6 +51,8 @@ struct GameSceneOptions {
     // A level to start as soon as the game has set up ("Animals,0" or "DailyPuzzle,2"),
     // showing the game screen; empty for the usual first screen.
     std::string startLevel;
+    // The --ads text over content/ads.json ("off", "fill=0.5,latency=300", ...).
+    std::string ads;
 };
 
 // Builds the scene into the engine (before its first frame). A missing or unreadable

@@ -148,6 +148,10 @@ GameScreenParts BuildGameScreen(Scene& scene, GameObject* parent, GameObject* te
     screen->id = std::string(UIScreenController::GameScreenId);
     screen->levelFontSize = theme::kFontLevelLine;
     screen->dailyNoteFontSize = theme::kFontDailyNote;
+    // The one screen with a banner: a strip below the bottom bar while adverts are on.
+    screen->showBannerAd = true;
+    screen->bannerPosition = BannerPosition::Bottom;
+    screen->bannerPlacementColor = theme::kBackgroundDeep;
     parts.screen = screen;
 
     // --- header: back, icon, title, level line, restart
@@ -315,6 +319,7 @@ GameScreenParts BuildGameScreen(Scene& scene, GameObject* parent, GameObject* te
     build::Place(play, {0, 0.5f}, {60, 60}, {64, 0}, {0, 0.5f});
     reward.no.button->onClick.AddListener(screen, &UIScreenGame::closeRewardedVideoPanelClicked);
     parts.watchVideoButton = reward.yes.button;
+    parts.watchVideoImage = reward.yes.background;
     return parts;
 }
 

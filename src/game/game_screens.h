@@ -21,6 +21,7 @@
 namespace tilvora {
 
 class GameObject;
+class Image;
 class LetterBoard;
 class LetterTile;
 class Scene;
@@ -36,6 +37,7 @@ struct GameScreenParts {
     Button* hintButton = nullptr;
     Button* restartButton = nullptr;
     Button* watchVideoButton = nullptr;
+    Image* watchVideoImage = nullptr;
 };
 
 // The screen "game" under `parent`, stretched to it; its own buttons (back, rating,

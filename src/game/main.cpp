@@ -52,6 +52,7 @@ int main(int argc, char** argv) {
         return app.Run();
     }
     app.SetBackground(tilvora::theme::kBackgroundDeep);
+    gameOptions.ads = options.ads;
     tilvora::GameScene scene = tilvora::BuildGameScene(engine, app.audio(), gameOptions);
     tilvora::RegisterGameCommands(app.script(), engine, scene, app.recordingAudio());
     return app.Run();
