@@ -1,5 +1,6 @@
 // The game's entry point: options, the engine, the scene, then the window or the
 // headless run (with --script, the script decides the exit status).
+#include <iostream>
 #include <optional>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "game/game_scene.h"
 #include "game/theme.h"
 #include "platform/engine.h"
+#include "platform/notification_scheduler.h"
 #include "platform/options.h"
 #include "platform/sdl/app.h"
 
@@ -43,6 +45,8 @@ int main(int argc, char** argv) {
     tilvora::AppOptions options;
     tilvora::GameSceneOptions gameOptions;
     if (auto exitCode = ParseGameOptions(argc, argv, options, gameOptions)) return *exitCode;
+    // --list-notifications prints the pending reminders and stops.
+    if (options.listNotifications) return tilvora::PrintPendingNotifications(options, std::cout);
     tilvora::Engine engine(tilvora::EngineConfig::FromOptions(options));
     tilvora::sdl::SdlApp app(engine, options);
     if (!app.Start()) return 1;
