@@ -29,18 +29,20 @@ protected:
 
 TEST_F(AudioControllerTest, EachOperationPlaysItsClip) {
     struct Case {
-        void (AudioController::*play)();
+        void (*play)(AudioController&);
         const char* clip;
     };
     const Case cases[] = {
-        {&AudioController::PlayClick, "click"},     {&AudioController::PlayHint, "hint"},
-        {&AudioController::PlaySuccess, "success"}, {&AudioController::PlayFail, "fail"},
-        {&AudioController::PlayLevelCompleted, "complete"},
+        {[](AudioController& a) { a.PlayClick(); }, "click"},
+        {[](AudioController& a) { a.PlayHint(); }, "hint"},
+        {[](AudioController& a) { a.PlaySuccess(); }, "success"},
+        {[](AudioController& a) { a.PlayFail(); }, "fail"},
+        {[](AudioController& a) { a.PlayLevelCompleted(); }, "complete"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.clip);
         output.Clear();
-        (controller->*c.play)();
+        c.play(*controller);
         EXPECT_EQ(controller->currentClip, c.clip);
         EXPECT_EQ(output.Played(), std::vector<std::string>{c.clip});
     }
