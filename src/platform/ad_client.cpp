@@ -722,7 +722,7 @@ void AdClient::BuildOverlay() {
     GameObject* root = s.CreateUIObject("AdFullScreen", canvas_.get());
     root->rectTransform()->Stretch();
     auto* back = root->AddComponent<Image>();
-    back->color = Rgba(16, 14, 34, 250);  // blocks every touch meant for the game beneath
+    back->color = Rgba(16, 14, 34);  // opaque, and it takes every touch meant for the game beneath
 
     GameObject* title = MakeLabel(s, root, "AdFullScreenTitle", "Advertisement", 64, true, Rgba(255, 255, 255));
     auto* rt = title->rectTransform();
