@@ -1,0 +1,104 @@
+// The scene's own pieces: the level option, the category icons, the object names that
+// scripts click.
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "game/game_scene.h"
+#include "screens/category_icon.h"
+#include "screens/game_scene_fixture.h"
+
+namespace tilvora {
+namespace {
+
+struct SpecCase {
+    const char* text;
+    bool valid;
+    const char* category;
+    int index;
+};
+
+TEST(LevelSpec, ParsesCategoryAndIndex) {
+    const SpecCase cases[] = {
+        {"Animals,0", true, "Animals", 0},
+        {"DailyPuzzle,12", true, "DailyPuzzle", 12},
+        {"Flag Colors,2", true, "Flag Colors", 2},
+        {"A,B,3", true, "A,B", 3},  // the index is after the last comma
+        {"Animals", false, "", 0},
+        {",1", false, "", 0},
+        {"Animals,", false, "", 0},
+        {"Animals,-1", false, "", 0},
+        {"Animals,1x", false, "", 0},
+        {"Animals, 1", false, "", 0},
+    };
+    for (const SpecCase& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::string category;
+        int index = -7;
+        ASSERT_EQ(ParseLevelSpec(c.text, category, index), c.valid);
+        if (!c.valid) continue;
+        EXPECT_EQ(category, c.category);
+        EXPECT_EQ(index, c.index);
+    }
+}
+
+TEST(CategoryIcons, EveryShippedIconHasItsOwnSymbol) {
+    const char* source = std::getenv("TILVORA_SOURCE_DIR");
+    if (!source) GTEST_SKIP() << "TILVORA_SOURCE_DIR is set by CTest";
+    std::ifstream in(std::filesystem::path(source) / "content" / "categories.json");
+    ASSERT_TRUE(in);
+    nlohmann::json config = nlohmann::json::parse(in);
+    std::vector<std::string> icons{config["dailyPuzzle"]["icon"].get<std::string>()};
+    for (const auto& category : config["categories"]) icons.push_back(category["icon"].get<std::string>());
+    const CategoryIconLook fallback = CategoryIconFor("no such icon");
+    for (const std::string& icon : icons) {
+        SCOPED_TRACE(icon);
+        EXPECT_NE(CategoryIconFor(icon).symbol, fallback.symbol);
+    }
+}
+
+class GameSceneNames : public test::GameSceneTest {};
+
+// Scripts find objects by name; two of one name would make a click land on either.
+TEST_F(GameSceneNames, ObjectsThatScriptsUseAreUnique) {
+    Build();
+    const char* names[] = {"GameBackButton", "GameIcon", "GameCategoryText", "GameLevelText", "WordGrid",
+                           "SelectedWordPanel", "SelectedWordText", "InfoTextPanel", "InfoText", "LetterBoard",
+                           "HintButton", "HintButtonText", "RewardVideoButton", "RestartButton", "RateGamePanel",
+                           "RateGameText", "RateYesButton", "RateNoButton", "RewardedVideoPanel",
+                           "RewardedInfoText", "WatchVideoButton", "NoVideoButton", "CompleteOverlay",
+                           "CompleteCard", "CompleteIcon", "CompleteCategoryName", "CompleteLevelText",
+                           "CompletedText", "PlusOneHint", "PlusOneHintText"};
+    for (const char* name : names) {
+        SCOPED_TRACE(name);
+        int count = 0;
+        std::function<void(const GameObject&)> visit = [&](const GameObject& o) {
+            if (o.name() == name) ++count;
+            for (const auto& c : o.children()) visit(*c);
+        };
+        for (const auto& root : engine_.scene().roots()) visit(*root);
+        EXPECT_EQ(count, 1);
+    }
+}
+
+TEST_F(GameSceneNames, RestartButtonStartsTheLevelAfresh) {
+    Build();
+    Start("Animals", 0);
+    Drag({4, 6, 3});  // CAT
+    Seconds(0.5);
+    ASSERT_TRUE(gm().ActiveBoardState()->foundWords[0]);
+    GameObject* restart = engine_.scene().Find("RestartButton");
+    glm::vec2 p = restart->rectTransform()->WorldRect().center();
+    engine_.eventSystem().FeedPointer(PointerPhase::Down, p);
+    Frames(1);
+    engine_.eventSystem().FeedPointer(PointerPhase::Up, p);
+    Frames(1);
+    EXPECT_FALSE(gm().ActiveBoardState()->foundWords[0]);
+    EXPECT_NE(scene_.letterBoard->letterTiles[4].get(), nullptr);
+}
+
+}  // namespace
+}  // namespace tilvora
