@@ -1,0 +1,103 @@
+// The language screen: the first start, the mark on the selected language, and what a
+// choice changes.
+#include "menu_scene.h"
+#include "screens/language_buttons_panel.h"
+
+namespace tilvora::test {
+namespace {
+
+class LanguageScreenTest : public MenuTest {
+protected:
+    std::vector<std::string> MarkedLanguages() {
+        std::vector<std::string> marked;
+        for (auto* b : engine().scene().FindObjectsOfType<SelectLanguageButton>())
+            if (b->marked()) marked.push_back(b->langWithAbbr.abbr);
+        return marked;
+    }
+};
+
+TEST_F(LanguageScreenTest, EightButtonsInTheirOwnNamesAndOrder) {
+    Boot();
+    auto* panel = engine().scene().FindObjectOfType<LanguageButtonsPanel>();
+    ASSERT_NE(panel, nullptr);
+    std::vector<std::string> labels;
+    for (const auto& b : panel->allSelectLanguageButtons) labels.push_back(b->nameLabel->text);
+    EXPECT_EQ(labels, (std::vector<std::string>{"English", "Deutsche", "Español", "Français", "Italiano",
+                                                "Português", "Türkçe", "русский"}));
+}
+
+TEST_F(LanguageScreenTest, FirstStartShowsTheLanguageScreenWithTurkishMarked) {
+    Boot();
+    EXPECT_EQ(CurrentScreen(), "languages");
+    EXPECT_EQ(MarkedLanguages(), std::vector<std::string>{"tr"});
+    EXPECT_NE(Find("Selected_tr"), nullptr);
+    EXPECT_EQ(Find("Selected_de"), nullptr);
+}
+
+TEST_F(LanguageScreenTest, StoredLanguageStartsOnMainInThatLanguageWithItsButtonMarked) {
+    Boot("de");
+    EXPECT_EQ(CurrentScreen(), "main");
+    EXPECT_EQ(SelectedLanguage(), "de");
+    EXPECT_EQ(MarkedLanguages(), std::vector<std::string>{"de"});
+    EXPECT_EQ(TextOf("LanguageText"), "DE");
+    EXPECT_EQ(TextOf("CategoriesText"), "KATEGORIEN");
+}
+
+TEST_F(LanguageScreenTest, ChoosingGermanStoresItAndTheMainScreenReadsGerman) {
+    Boot();
+    Click("Deutsche");
+    Settle();
+    EXPECT_EQ(engine().preferences().GetString("language"), "de");
+    EXPECT_EQ(SelectedLanguage(), "de");
+    EXPECT_EQ(CurrentScreen(), "main");
+    EXPECT_EQ(TextOf("LanguageText"), "DE");
+    EXPECT_EQ(TextOf("ContinueTopText"), "SPIELEN");
+    EXPECT_EQ(TextOf("ContinueBottomText"), "TIERE STUFE 1");
+    EXPECT_EQ(TextOf("CompleteText"), "KOMPLETT");
+    EXPECT_EQ(MarkedLanguages(), std::vector<std::string>{"de"});
+}
+
+TEST_F(LanguageScreenTest, PressingAnotherLanguageMovesTheMark) {
+    Boot("de");
+    Click("LanguageButton");
+    Settle();
+    ASSERT_EQ(CurrentScreen(), "languages");
+    Click("русский");
+    Settle();
+    EXPECT_EQ(MarkedLanguages(), std::vector<std::string>{"ru"});
+    EXPECT_EQ(engine().preferences().GetString("language"), "ru");
+    EXPECT_EQ(TextOf("CategoriesText"), "КАТЕГОРИИ");
+}
+
+TEST_F(LanguageScreenTest, PressingTheMarkedLanguageAgainReturnsToMain) {
+    Boot("en");
+    Click("LanguageButton");
+    Settle();
+    Click("English");
+    Settle();
+    EXPECT_EQ(CurrentScreen(), "main");
+    EXPECT_EQ(MarkedLanguages(), std::vector<std::string>{"en"});
+    EXPECT_EQ(engine().preferences().GetString("language"), "en");
+}
+
+TEST_F(LanguageScreenTest, EachLanguageKeepsItsOwnCurrentLevel) {
+    Boot("en");
+    gm()->StartLevel("Animals", 1);
+    Click("LanguageButton");
+    Settle();
+    Click("Deutsche");
+    Settle();
+    // German has no current level yet: the main screen offers German level 1.
+    EXPECT_EQ(gm()->ActiveCategory(), "");
+    EXPECT_EQ(TextOf("ContinueTopText"), "SPIELEN");
+    Click("LanguageButton");
+    Settle();
+    Click("English");
+    Settle();
+    EXPECT_EQ(gm()->ActiveCategory(), "Animals");
+    EXPECT_EQ(TextOf("ContinueTopText"), "CONTINUE");
+    EXPECT_EQ(TextOf("ContinueBottomText"), "ANIMALS LEVEL 2");
+}
+
+}  // namespace
+}  // namespace tilvora::test
