@@ -135,9 +135,30 @@ void GameManager::MoveAsideUnreadableSave(const fs::path& path, const std::strin
                       path.string(), why, aside.string()));
 }
 
+namespace {
+
+// A write cut short (the process killed mid-write) leaves its temporary file, named
+// ".save.dat.XXXXXX" by the atomic write, beside save.dat. Nothing writes before the
+// load, so any such file is a leftover.
+void RemoveLeftoverTemporaryFiles(const fs::path& path) {
+    const std::string prefix = "." + path.filename().string() + ".";
+    std::error_code ec;
+    for (fs::directory_iterator it(path.parent_path(), ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() == prefix.size() + 6 && name.starts_with(prefix) && it->is_regular_file(ec)) {
+            std::error_code removeError;
+            fs::remove(it->path(), removeError);
+        }
+    }
+}
+
+}  // namespace
+
 bool GameManager::LoadSave() {
     const fs::path path = SaveDataPath();
-    if (path.empty() || !files::FileExists(path)) return false;
+    if (path.empty()) return false;
+    RemoveLeftoverTemporaryFiles(path);
+    if (!files::FileExists(path)) return false;
 
     std::optional<std::string> text = files::ReadFile(path);
     if (!text) {

@@ -190,6 +190,16 @@ TEST_F(SaveFileTest, AnEarlierMovedAsideCopyIsNotOverwritten) {
     EXPECT_EQ(files::ReadFile(dataDir() / "save.dat.bad.2"), "third");
 }
 
+TEST_F(SaveFileTest, TemporaryFilesOfCutShortWritesAreClearedAtStart) {
+    WriteSave(R"({"currentHints":6})");
+    ASSERT_TRUE(files::WriteFileAtomic(dataDir() / ".save.dat.Ab12Cd", R"({"currentHi)"));
+    ASSERT_TRUE(files::WriteFileAtomic(dataDir() / "notes.save.dat.Ab12Cd", "kept"));
+    Boot();
+    EXPECT_EQ(gm->CurrentHints(), 6);
+    EXPECT_FALSE(files::FileExists(dataDir() / ".save.dat.Ab12Cd"));
+    EXPECT_TRUE(files::FileExists(dataDir() / "notes.save.dat.Ab12Cd"));
+}
+
 // --- damaged records
 
 struct DamagedRecord {
@@ -315,6 +325,9 @@ TEST(SaveFileKillTest, AKilledSaverAlwaysLeavesALoadableFile) {
         lastHints = after.gm->CurrentHints();
     }
     EXPECT_GT(lastHints, 3);
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        EXPECT_FALSE(entry.path().filename().string().starts_with(".save.dat."))
+            << entry.path() << ": a cut-short write is cleared away at the next start";
     std::filesystem::remove_all(dir);
 }
 
