@@ -11,6 +11,7 @@
 
 #include "base/log.h"
 #include "base/text.h"
+#include "platform/application.h"
 #include "platform/button.h"
 #include "platform/canvas.h"
 #include "platform/engine.h"
@@ -498,7 +499,8 @@ AdClient::AdClient(const AdClient& other)
       sortingOrder(other.sortingOrder),
       referenceResolution(other.referenceResolution),
       matchWidthOrHeight(other.matchWidthOrHeight),
-      bannerHeight(other.bannerHeight) {}
+      bannerHeight(other.bannerHeight),
+      followScaler(other.followScaler) {}
 
 AdClient::~AdClient() { Shutdown(); }
 
@@ -511,6 +513,7 @@ detail::AdService& AdClient::Service() {
 void AdClient::Awake() {
     Service().StartThread();
     EnsureCanvas();
+    FollowGameCanvas();
 }
 
 void AdClient::EnsureCanvas() {
@@ -661,7 +664,49 @@ void AdClient::ClickBanner(BannerView& banner) {
         });
 }
 
+void AdClient::VisitRefs(RefVisitor& v) { v(followScaler); }
+
+void AdClient::FollowGameCanvas() {
+    GameObject* canvas = canvas_.get();
+    if (!canvas) return;
+    if (!followScaler) {
+        for (const auto& root : scene().roots()) {
+            if (root.get() == canvas || !root->GetComponent<Canvas>()) continue;
+            if (auto* scaler = root->GetComponent<CanvasScaler>()) {
+                followScaler = scaler;
+                break;
+            }
+        }
+    }
+    auto* own = canvas->GetComponent<CanvasScaler>();
+    if (const CanvasScaler* game = followScaler.get(); game && own) {
+        own->uiScaleMode = game->uiScaleMode;
+        own->referenceResolution = game->referenceResolution;
+        own->matchWidthOrHeight = game->matchWidthOrHeight;
+        own->constantScaleFactor = game->constantScaleFactor;
+    }
+    for (const auto& child : canvas->children())
+        if (child->name() == "AdBannerTop")
+            PlaceBanner(*child, AdPosition::Top);
+        else if (child->name() == "AdBannerBottom")
+            PlaceBanner(*child, AdPosition::Bottom);
+}
+
+void AdClient::PlaceBanner(GameObject& strip, AdPosition position) const {
+    const Canvas* canvas = canvas_ ? canvas_->GetComponent<Canvas>() : nullptr;
+    const float scale = canvas && canvas->scaleFactor() > 0 ? canvas->scaleFactor() : 1.0f;
+    const ScreenInfo& screen = engine().screen();
+    const bool top = position == AdPosition::Top;
+    const float inset = (top ? screen.safeTop : screen.safeBottom) / scale;
+    RectTransform* rt = strip.rectTransform();
+    rt->SetAnchors({0, top ? 1.0f : 0.0f}, {1, top ? 1.0f : 0.0f});
+    rt->SetPivot({0.5f, top ? 1.0f : 0.0f});
+    rt->SetSizeDelta({0, bannerHeight});
+    rt->SetAnchoredPosition({0, top ? -inset : inset});
+}
+
 void AdClient::Update() {
+    FollowGameCanvas();
     if (showing_ && rewardDue_) {
         countdownLeft_ -= engine().clock().deltaTime();
         if (countdownLeft_ <= 0) {
@@ -787,14 +832,8 @@ GameObject* AdClient::BuildBannerView(AdPosition position, const std::string& ad
     EnsureCanvas();
     if (!canvas_) return nullptr;
     Scene& s = scene();
-    const bool top = position == AdPosition::Top;
-    GameObject* strip = s.CreateUIObject(top ? "AdBannerTop" : "AdBannerBottom", canvas_.get());
-    auto* rt = strip->rectTransform();
-    rt->SetInsetAndSizeFromParentEdge(top ? RectTransform::Edge::Top : RectTransform::Edge::Bottom, 0, bannerHeight);
-    rt->SetInsetAndSizeFromParentEdge(RectTransform::Edge::Left, 0, 0);
-    rt->SetAnchorMin({0, rt->anchorMin().y});
-    rt->SetAnchorMax({1, rt->anchorMax().y});
-    rt->SetSizeDelta({0, bannerHeight});
+    GameObject* strip = s.CreateUIObject(position == AdPosition::Top ? "AdBannerTop" : "AdBannerBottom", canvas_.get());
+    PlaceBanner(*strip, position);
     auto* image = strip->AddComponent<Image>();
     image->color = Rgba(236, 236, 242);
     auto* button = strip->AddComponent<Button>();
@@ -802,10 +841,11 @@ GameObject* AdClient::BuildBannerView(AdPosition position, const std::string& ad
     GameObject* label = MakeLabel(s, strip, "AdBannerText", "Advertisement", 40, true, Rgba(60, 60, 80));
     label->rectTransform()->Stretch();
     GameObject* unit = MakeLabel(s, strip, "AdBannerUnit", adUnitId, 22, false, Rgba(120, 120, 140));
-    unit->rectTransform()->SetInsetAndSizeFromParentEdge(RectTransform::Edge::Bottom, 4, 30);
-    unit->rectTransform()->SetAnchorMin({0, unit->rectTransform()->anchorMin().y});
-    unit->rectTransform()->SetAnchorMax({1, unit->rectTransform()->anchorMax().y});
-    unit->rectTransform()->SetSizeDelta({0, 30});
+    RectTransform* unitRect = unit->rectTransform();
+    unitRect->SetAnchors({0, 0}, {1, 0});
+    unitRect->SetPivot({0.5f, 0});
+    unitRect->SetSizeDelta({0, 30});
+    unitRect->SetAnchoredPosition({0, 4});
     strip->SetActive(false);
     // Overlays stay above banners.
     if (GameObject* o = overlay_.get()) o->SetAsLastSibling();

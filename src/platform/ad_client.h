@@ -156,6 +156,7 @@ enum class AdFormat { Banner, Interstitial, Rewarded };
 const char* AdFormatName(AdFormat format);
 
 class AdClient;
+class CanvasScaler;
 
 // What interstitial and rewarded adverts share.
 class FullScreenAd : public std::enable_shared_from_this<FullScreenAd> {
@@ -277,11 +278,15 @@ class AdClient final : public Component {
 
 public:
     AdClientSettings settings;
-    // The overlay canvas: drawn above the game; scaled like a 1080 x 1920 game canvas.
+    // The overlay canvas: drawn above the game and scaled as the game's canvas is
+    // (`followScaler`, else the first other root canvas with a scaler), so a banner of
+    // `bannerHeight` covers the strip a screen reserves for it. Banners keep clear of
+    // the screen's safe-area insets.
     int sortingOrder = 1000;
-    glm::vec2 referenceResolution{1080, 1920};
+    glm::vec2 referenceResolution{1080, 1920};  // without a canvas to follow
     float matchWidthOrHeight = 0.5f;
     float bannerHeight = 130;
+    Ref<CanvasScaler> followScaler;
 
     AdClient();
     AdClient(const AdClient& other);  // a copy takes the settings, not the service
@@ -311,6 +316,7 @@ public:
     void Awake() override;
     void Update() override;
     void OnDestroy() override;
+    void VisitRefs(RefVisitor& v) override;
 
 private:
     friend class FullScreenAd;
@@ -330,6 +336,8 @@ private:
     void ShowFullScreen(const std::shared_ptr<FullScreenAd>& ad, std::function<void(const Reward&)> onReward);
     void RaiseFullScreen(const std::shared_ptr<FullScreenAd>& ad, std::function<void(FullScreenAd&)> raise);
     void BuildOverlay();
+    void FollowGameCanvas();
+    void PlaceBanner(GameObject& strip, AdPosition position) const;
     void RefreshOverlay();
     GameObject* BuildBannerView(AdPosition position, const std::string& adUnitId);
 
