@@ -89,6 +89,12 @@ bool StartLevelAndShowGame(const GameScene& scene, const std::string& category, 
         return false;
     }
     gm->StartLevel(category, levelIndex);
+    // A board that could not be loaded leaves the previous one (the log says why).
+    const BoardState* state = gm->ActiveBoardState();
+    if (!state || state->wordBoardId != Utilities::FormatBoardId(category, levelIndex) ||
+        gm->ActiveCategory() != category) {
+        return false;
+    }
     scene.screens->Show(UIScreenController::GameScreenId, false, animate, false, TweenStyle::EaseOut, nullptr, {});
     return true;
 }

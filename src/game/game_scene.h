@@ -60,7 +60,8 @@ struct GameSceneOptions {
 GameScene BuildGameScene(Engine& engine, AudioOutput& audio, const GameSceneOptions& options = {});
 
 // Starts a level and shows the game screen, as the level list does. False (after an
-// error in the log) when the category is unknown or the index is out of its range.
+// error in the log) when the category is unknown, the index is out of its range or the
+// board of the selected language cannot be loaded; the game screen is not shown then.
 bool StartLevelAndShowGame(const GameScene& scene, const std::string& category, int levelIndex,
                            bool animate = true);
 

@@ -39,8 +39,9 @@ constexpr float kTracedHeight = 112;
 constexpr float kBoardTop = 800;        // letter board area, down to the bottom bar
 constexpr float kBottomBar = 44;        // bottom bar's distance from the bottom
 constexpr float kBoardBottom = kBottomBar + theme::kButtonHeight + 46;
-// The selection stroke on a 3 x 3 board (the board scales it with the board size).
-constexpr float kLineThickness = 72;
+// The selection stroke on a 3 x 3 board (the board scales it with the board size);
+// it shows in the gaps between tiles, so it is most of a tile wide.
+constexpr float kLineThickness = 84;
 
 // A full-screen dimmed layer with a card in the middle: a question and two buttons.
 struct Modal {
@@ -255,12 +256,14 @@ GameScreenParts BuildGameScreen(Scene& scene, GameObject* parent, GameObject* te
     // A transparent image so a press anywhere on the board starts the drag.
     build::AddImage(boardObject, "white", Color(1, 1, 1, 0), true);
     auto* letterBoard = boardObject->AddComponent<LetterBoard>();
+    // The line runs beneath the tiles, so it never covers a letter: between the traced
+    // (amber) tiles it joins them into one amber chain. Its pieces are copied from
+    // hidden templates.
+    GameObject* lines = build::Node(scene, "LineContainer", boardObject);
+    build::Stretch(lines);
     GameObject* cells = build::Node(scene, "LetterTileContainer", boardObject);
     build::Stretch(cells);
     cells->AddComponent<GridLayoutGroup>()->childAlignment = TextAnchor::MiddleCenter;
-    GameObject* lines = build::Node(scene, "LineContainer", boardObject);
-    build::Stretch(lines);
-    // The line is drawn over the tiles; its pieces are copied from hidden templates.
     GameObject* segment = build::Node(scene, "LineSegment", templates);
     build::Place(segment, {0.5f, 0.5f}, {200, kLineThickness});
     Image* segmentImage = build::AddImage(segment, theme::kPicLineSegment, theme::kSelectionLine);
@@ -271,7 +274,7 @@ GameScreenParts BuildGameScreen(Scene& scene, GameObject* parent, GameObject* te
     letterBoard->lineContainer = lines->rectTransform();
     letterBoard->lineSegmentTemplate = segmentImage;
     letterBoard->lineEndTemplate = capImage;
-    letterBoard->tileSpacing = 16;
+    letterBoard->tileSpacing = 22;
     letterBoard->tileTouchOffset = 0.86f;
     letterBoard->enableLine = true;
     screen->letterBoard = letterBoard;

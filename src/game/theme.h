@@ -32,9 +32,8 @@ inline constexpr Color kLavenderDim = Color(0.79f, 0.76f, 0.96f, 0.65f);
 inline constexpr Color kTeal = Hex(0x2EC4A6);            // success, completed
 inline constexpr Color kRose = Hex(0xF2668B);            // warnings, take-back message
 inline constexpr Color kSky = Hex(0x6C8CFF);
-// The selection stroke crosses the traced (amber) tiles and their white letters, so it
-// is a light, translucent amber: a glow on the tiles, a clear link across the gaps.
-inline constexpr Color kSelectionLine = Color(1.0f, 0.86f, 0.55f, 0.55f);
+// The selection stroke runs beneath the tiles and shows in the gaps between traced ones.
+inline constexpr Color kSelectionLine = Color(1.0f, 0.69f, 0.125f, 0.85f);
 inline constexpr Color kAnswerSlot = Color(1, 1, 1, 0.16f);                  // empty answer slot
 inline constexpr Color kHintLetter = Hex(0x9A8FE0);                          // a revealed hint letter
 inline constexpr Color kPanel = Color(1, 1, 1, 0.10f);                       // translucent card
