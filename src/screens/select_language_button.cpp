@@ -24,11 +24,11 @@ void SelectLanguageButton::Setup(const LangWithAbbr& row) {
 namespace {
 
 // The button shows its state colour only when its state changes; a resting button
-// takes the swapped colour at once.
+// takes the swapped colour at once (without a fade, so the first frame is right).
 void ShowRestingColour(Button* b) {
     if (b->currentState() != Selectable::State::Normal) return;
     if (Graphic* g = b->targetGraphic.get())
-        g->CrossFadeColor(b->colors.normalColor * b->colors.colorMultiplier, b->colors.fadeDuration);
+        g->CrossFadeColor(b->colors.normalColor * b->colors.colorMultiplier, 0, /*instant=*/true);
 }
 
 }  // namespace
