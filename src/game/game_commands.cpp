@@ -20,6 +20,7 @@
 #include "platform/text.h"
 #include "playfield/letter_board.h"
 #include "playfield/letter_tile.h"
+#include "playfield/word_grid.h"
 #include "screens/ui_screen_complete_overlay.h"
 #include "screens/ui_screen_game.h"
 #include "ui/ui_screen_controller.h"
@@ -363,6 +364,27 @@ void RegisterGameCommands(ScriptRunner& runner, Engine& engine, const GameScene&
         for (std::size_t i = 0; i < state->words.size(); ++i)
             if (state->words[i] == word && state->foundWords[i])
                 c.Fail(fmt::format("{} not found", Quote(c.arg(0))), "it found");
+    });
+
+    runner.RegisterCommand("expect landed", [ctx](ScriptCall& c) {
+        c.ExpectArgs(1, 1);
+        const WordGrid* grid = ctx->scene.wordGrid;
+        if (!grid) c.Fail("the word grid in the scene", "none");
+        auto it = grid->allGridTiles.find(ToUtf16(c.arg(0)));
+        if (it == grid->allGridTiles.end()) c.Fail(fmt::format("{} in the word grid", Quote(c.arg(0))), "no such row");
+        // Every letter tile shown anywhere in the grid, flown or revealed.
+        std::vector<LetterTile*> shown = grid->gameObject()->GetComponentsInChildren<LetterTile>();
+        for (std::size_t i = 0; i < it->second.size(); ++i) {
+            const WordGrid::GridTile& slot = it->second[i];
+            if (!slot.gridTileObject) c.Fail(fmt::format("slot {} of {}", i, Quote(c.arg(0))), "none");
+            glm::vec2 at = ScriptRunner::ScreenCentre(*slot.gridTileObject);
+            bool landed = std::any_of(shown.begin(), shown.end(), [&](const LetterTile* t) {
+                return t->Letter == slot.letter && glm::length(ScriptRunner::ScreenCentre(*t->gameObject()) - at) < 3.0f;
+            });
+            if (!landed)
+                c.Fail(fmt::format("the letter {} on slot {} of {}", Quote(ToUtf8(slot.letter)), i, Quote(c.arg(0))),
+                       "no tile there");
+        }
     });
 
     runner.RegisterCommand("expect hints", [ctx](ScriptCall& c) {

@@ -17,6 +17,7 @@
 //                               overlay is in (at most 20 seconds of game time)
 //   expect found WORD           WORD is found on the level on the board
 //   expect unfound WORD
+//   expect landed WORD          a tile with the right letter rests on every answer slot of WORD
 //   expect hints N
 //   expect screen ID            the current screen ("game", "main", "categories", ...)
 //   expect overlay ID|none      the overlay in view, or none
