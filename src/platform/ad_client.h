@@ -68,7 +68,11 @@ struct AdClientSettings {
     std::string currencyCode = "USD";
     std::uint32_t seed = 1;
     // false: reports are raised on the main thread during Update (a build without threads).
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    bool serviceThread = false;
+#else
     bool serviceThread = true;
+#endif
 
     // Reads the members of the same names from a JSON object ("latencyMs", "fillRate",
     // ...); unknown members and wrong values are logged as warnings and keep the default.
