@@ -319,7 +319,8 @@ GameScreenParts BuildGameScreen(Scene& scene, GameObject* parent, GameObject* te
     screen->noVideoText = reward.no.label;
     // The watch label starts with spaces for the play mark in front of it.
     GameObject* play = build::Label(scene, "WatchIcon", reward.yes.object, "\u25B6", TextStyle::Button);
-    build::Place(play, {0, 0.5f}, {60, 60}, {64, 0}, {0, 0.5f});
+    build::Place(play, {0, 0.5f}, {60, 60}, {44, 0}, {0, 0.5f});
+    build::Stretch(reward.yes.label->gameObject(), {70, 40, 0, 0});
     reward.no.button->onClick.AddListener(screen, &UIScreenGame::closeRewardedVideoPanelClicked);
     parts.watchVideoButton = reward.yes.button;
     parts.watchVideoImage = reward.yes.background;
