@@ -1,7 +1,10 @@
 // The language screen: the first start, the mark on the selected language, and what a
 // choice changes.
 #include "menu_scene.h"
+#include "localisation/translation_manager.h"
 #include "screens/language_buttons_panel.h"
+#include "screens/ui_screen_languages.h"
+#include "services/notification_controller.h"
 
 namespace tilvora::test {
 namespace {
@@ -97,6 +100,29 @@ TEST_F(LanguageScreenTest, EachLanguageKeepsItsOwnCurrentLevel) {
     EXPECT_EQ(gm()->ActiveCategory(), "Animals");
     EXPECT_EQ(TextOf("ContinueTopText"), "CONTINUE");
     EXPECT_EQ(TextOf("ContinueBottomText"), "ANIMALS LEVEL 2");
+}
+
+TEST_F(LanguageScreenTest, AChoiceReschedulesTheSevenRemindersInTheNewLanguage) {
+    Boot();
+    Click("Deutsche");
+    Settle();
+    auto* notifications = engine().scene().FindObjectOfType<NotificationController>();
+    ASSERT_NE(notifications, nullptr);
+    ASSERT_NE(notifications->scheduler, nullptr);
+    auto pending = notifications->scheduler->Pending();
+    ASSERT_EQ(pending.size(), 7u);
+    for (const auto& p : pending)
+        EXPECT_EQ(p.request.message, TranslationManager::Get("de", TranslationManager::NOTIFICATION_MESSAGE));
+}
+
+TEST_F(LanguageScreenTest, AnUnknownCodeIsRefusedAndNothingIsStored) {
+    Boot();
+    auto* languages = engine().scene().FindObjectOfType<UIScreenLanguages>();
+    languages->SelectLanguage("xx");
+    Settle();
+    EXPECT_FALSE(engine().preferences().HasKey("language"));
+    EXPECT_EQ(SelectedLanguage(), "tr");
+    EXPECT_EQ(CurrentScreen(), "languages");
 }
 
 }  // namespace
