@@ -506,7 +506,9 @@ AdClient::~AdClient() { Shutdown(); }
 
 detail::AdService& AdClient::Service() {
     // Made on first use, so the settings given after AddComponent count.
-    if (!service_) service_ = std::make_shared<detail::AdService>(settings.serviceThread, settings.seed);
+    if (!service_)
+        service_ = std::make_shared<detail::AdService>(settings.serviceThread,
+                                                       settings.seed ? *settings.seed : Random::source().NextUInt());
     return *service_;
 }
 

@@ -24,7 +24,7 @@
 // (the virtual clock in headless runs, so those replay exactly). Each frame the client's
 // Update releases the reports that are due, in order, and waits until the service
 // thread has raised them. Whether a request fills is drawn from the client's own random
-// source (seeded by `seed`), in request order.
+// source (seeded by `seed`, else from the engine's random source), in request order.
 //
 // Full-screen adverts: one at a time, on an overlay ("AdFullScreen") that blocks the game
 // beneath, with "AdCloseButton" and "AdLearnMore". A rewarded advert counts down
@@ -66,7 +66,8 @@ struct AdClientSettings {
     std::string rewardType = "Reward";
     std::int64_t paidValueMicros = 1500;  // what each impression earns, in micros
     std::string currencyCode = "USD";
-    std::uint32_t seed = 1;
+    // Unset: drawn from the engine's random source, which --seed makes repeatable.
+    std::optional<std::uint32_t> seed;
     // false: reports are raised on the main thread during Update (a build without threads).
 #if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
     bool serviceThread = false;

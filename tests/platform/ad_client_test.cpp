@@ -445,7 +445,7 @@ TEST(AdsOption, OffSwitchesEverythingOffAndItemsApplyToTheSettings) {
     EXPECT_EQ(s.latencyMs, 300);
     EXPECT_DOUBLE_EQ(s.openFailRate, 1.0);
     EXPECT_DOUBLE_EQ(s.rewardSeconds, 2.0);
-    EXPECT_EQ(s.seed, 4u);
+    EXPECT_EQ(s.seed.value_or(0), 4u);
     EXPECT_TRUE(s.online);
     EXPECT_FALSE(items->banners);
 }
@@ -461,7 +461,7 @@ TEST(AdClientSettingsJson, ReadsItsMembersAndKeepsTheDefaultForAWrongValue) {
     EXPECT_FALSE(s.online);
     EXPECT_EQ(s.rewardType, "hint");
     EXPECT_DOUBLE_EQ(s.openFailRate, 0.0);
-    EXPECT_EQ(s.seed, 1u);
+    EXPECT_FALSE(s.seed.has_value());
     EXPECT_EQ(logs.Count(log::Level::Warning), 3);
 }
 
