@@ -21,6 +21,17 @@
 
 namespace tilvora {
 
+namespace {
+
+// Counters come from save.dat and may already stand at the end of their range there;
+// one more step stays at that end instead of overflowing.
+std::int32_t Step(std::int32_t value, std::int32_t by) {
+    const std::int64_t next = static_cast<std::int64_t>(value) + by;
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(next, INT32_MIN, INT32_MAX));
+}
+
+}  // namespace
+
 GameManager::GameManager() : saveWriter_(std::make_unique<SaveWriter>()) {}
 
 // A copy (Instantiate) gets the configuration and its own writer; the progress is the
@@ -329,14 +340,14 @@ void GameManager::BoardComplete() {
             const bool* done = completedLevels_.Find(levelKey);
             const bool alreadyCompleted = done && *done;
             if (!alreadyCompleted && GetCompletedLevelCount(*category) == category->LevelCount() - 1) {
-                currentHints_ += 1;
+                currentHints_ = Step(currentHints_, 1);
                 Save();
                 hintEarned = true;
             }
         }
     } else {
         nextDailyPuzzleAt_ = engine().clock().Now().Date().AddDays(1);
-        currentHints_ += 1;
+        currentHints_ = Step(currentHints_, 1);
         Save();
         hintEarned = true;
     }
@@ -344,9 +355,9 @@ void GameManager::BoardComplete() {
     completedLevels_.Set(levelKey, true);
     activeBoardState_.reset();
     savedBoardStates_.Remove(levelKey);
-    totalCompletedLevels_ += 1;
+    totalCompletedLevels_ = Step(totalCompletedLevels_, 1);
     Save();
-    levelsToCompleteBeforeAd_ -= 1;
+    levelsToCompleteBeforeAd_ = Step(levelsToCompleteBeforeAd_, -1);
 
     if (UIScreenController::Exists())
         UIScreenController::Instance()->Show(UIScreenController::CompleteScreenId, false, true, true,
@@ -399,7 +410,7 @@ void GameManager::DisplayNextHint() {
 }
 
 void GameManager::AddHint() {
-    currentHints_ += 1;
+    currentHints_ = Step(currentHints_, 1);
     Save();
 }
 
