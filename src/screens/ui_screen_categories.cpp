@@ -1,5 +1,6 @@
 #include "screens/ui_screen_categories.h"
 
+#include "base/log.h"
 #include "core/game_manager.h"
 #include "core/utilities.h"
 #include "localisation/translation_manager.h"
@@ -33,7 +34,13 @@ void UIScreenCategories::OnShowing(const std::any& data) {
             if (!entry) break;
             // Entries are laid out in child order, which is the order they are taken in.
             entry->SetAsLastSibling();
-            entry->GetComponent<CategoryListItem>()->Setup(*category);
+            try {
+                entry->GetComponent<CategoryListItem>()->Setup(*category);
+            } catch (const MissingTranslation& e) {
+                // A content fault: the list ends before this entry, and the screen still shows.
+                log::Error("[UIScreenCategories] The list stops at \"" + category->name + "\": " + e.what());
+                break;
+            }
             entry->SetActive(true);
         }
     }

@@ -54,7 +54,13 @@ void UIScreenCategoryLevels::OnShowing(const std::any& data) {
             GameObject* entry = levelItemObjectPool->GetObject();
             if (!entry) break;
             entry->SetAsLastSibling();
-            entry->GetComponent<LevelListItem>()->Setup(*category, i, types[i]);
+            try {
+                entry->GetComponent<LevelListItem>()->Setup(*category, i, types[i]);
+            } catch (const MissingTranslation& e) {
+                log::Error("[UIScreenCategoryLevels] The list stops at level " + std::to_string(i) + " of \"" +
+                           category->name + "\": " + e.what());
+                break;
+            }
             entry->SetActive(true);
         }
     }
