@@ -338,6 +338,8 @@ void RegisterGameCommands(ScriptRunner& runner, Engine& engine, const GameScene&
             }
             c.host.RunFrames(1);
         }
+        if (c.runner.FindActive("AdFullScreen"))
+            c.Fail("the game at rest within 20 seconds", "an advert on screen (click AdCloseButton)");
         c.Fail("the game at rest within 20 seconds", "it still busy");
     });
 

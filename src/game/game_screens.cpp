@@ -115,6 +115,23 @@ public:
     void VisitRefs(RefVisitor& v) override { v(rows); }
 };
 
+// The banner strip keeps the banner's own height on screens taller than the reference:
+// the screen's content takes the extra room. Runs after the screen controller has
+// initialised the screens (and built the strip), which comes first in the scene.
+class BannerStripFit final : public Component {
+    TILVORA_COMPONENT(BannerStripFit)
+
+public:
+    void Start() override {
+        GameObject* screen = gameObject();
+        auto* stack = screen->GetComponent<VerticalLayoutGroup>();
+        GameObject* content = screen->FindChild("screen_content");
+        if (!stack || !content) return;  // no banner on this run
+        stack->childForceExpandHeight = false;
+        if (auto* element = content->GetComponent<LayoutElement>()) element->flexibleHeight = 1;
+    }
+};
+
 }  // namespace
 
 LetterTile* BuildLetterTileTemplate(Scene& scene, GameObject* templates) {
@@ -153,6 +170,7 @@ GameScreenParts BuildGameScreen(Scene& scene, GameObject* parent, GameObject* te
     screen->showBannerAd = true;
     screen->bannerPosition = BannerPosition::Bottom;
     screen->bannerPlacementColor = theme::kBackgroundDeep;
+    root->AddComponent<BannerStripFit>();
     parts.screen = screen;
 
     // --- header: back, icon, title, level line, restart

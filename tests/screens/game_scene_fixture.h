@@ -95,7 +95,9 @@ protected:
         EventSystem& events = engine_.eventSystem();
         events.FeedPointer(PointerPhase::Down, centres.front());
         Frames(1);
-        events.FeedPointer(PointerPhase::Move, centres.front() + (centres.back() - centres.front()) * 0.2f);
+        // A short step inside the first tile, towards the second, starts the drag.
+        glm::vec2 towards = centres.size() > 1 ? centres[1] : centres.front() + glm::vec2(60, 0);
+        events.FeedPointer(PointerPhase::Move, centres.front() + (towards - centres.front()) * 0.25f);
         Frames(1);
         for (std::size_t i = 1; i < centres.size(); ++i) {
             events.FeedPointer(PointerPhase::Move, centres[i]);
