@@ -120,6 +120,8 @@ TEST(Regions, WordsFitExactlyFromTheLastRegion) {
         {{2, 2}, {4}, false, {}},
     };
     for (const FitCase& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.regionSizes.size() << " regions, " << c.wordSizes.size() << " words, "
+                                          << (c.fits ? "fits" : "does not fit"));
         std::vector<int> regionSizes = c.regionSizes, wordSizes = c.wordSizes, regions, wordIndexes;
         for (std::size_t i = 0; i < regionSizes.size(); ++i) regions.push_back(static_cast<int>(i) + 1);
         for (std::size_t i = 0; i < wordSizes.size(); ++i) wordIndexes.push_back(static_cast<int>(i) + 1);
