@@ -5,7 +5,9 @@
 // its UIScreen component and every button, and returns the screen. The caller lists
 // the screens in UIScreenController::uiScreens; the builders do not touch the
 // controller. Backgrounds are not part of the screens (they are transparent panels
-// that slide over the scene's shared background).
+// that slide over the scene's shared background). The screen controller has to come
+// before the screens in the scene, so the stored language is selected before the
+// language screen marks its button.
 //
 //   GameObject* safe = canvas->FindChild("SafeArea");
 //   MenuScreens menus = BuildMenuScreens(scene, safe);
@@ -15,12 +17,13 @@
 //   main        LanguageButton (label LanguageText), SoundButton, AboutButton,
 //               ContinueButton (ContinueTopText, ContinueBottomText), CategoriesButton
 //               (CategoriesText), DailyPuzzleButton (DailyPuzzleText, DailyPuzzleTime),
-//               CompleteText, and the ring's PercentText
-//   categories  CategoriesBackButton, CategoriesHeading, CategoriesList; one entry per
-//               offered category named Category_<name> (Category_Animals,
-//               Category_ChangeLanguage, Category_TilvoraPRO)
-//   levels      LevelsBackButton, LevelsHeading, LevelsList; entries named
-//               Level_<board id> (Level_Animals_0 is the first level)
+//               CompleteText, and the ring MainProgressRing with its PercentText
+//   categories  CategoriesBackButton, CategoriesHeading, the scroll view CategoriesList
+//               with its content CategoriesListContent; one entry per offered category
+//               named Category_<name> (Category_Animals, Category_ChangeLanguage,
+//               Category_TilvoraPRO); entries back in the pool are inactive
+//   levels      LevelsBackButton, LevelsHeading, LevelsList (content LevelsListContent);
+//               entries named Level_<board id> (Level_Animals_0 is the first level)
 //   info        InfoBackButton, stars 1 .. 5 (the object names are the star counts),
 //               SendRateButton (SendText), RateUsText, ThanksText, PointDown,
 //               TilvoraLinkButton, TilvoraProLinkButton, FacebookButton, TwitterButton,
