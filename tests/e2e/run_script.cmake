@@ -2,6 +2,12 @@
 #   cmake -DPROGRAM=... -DSCRIPT=... -DDATA_DIR=... -DSHOTS_DIR=... [-DCONTENT_DIR=...] -P run_script.cmake
 file(REMOVE_RECURSE "${DATA_DIR}")
 file(MAKE_DIRECTORY "${DATA_DIR}" "${SHOTS_DIR}")
+# Lines "# preference: KEY=VALUE" are stored before the start (a returning player).
+file(STRINGS "${SCRIPT}" preference_lines REGEX "^# preference: ")
+foreach(line IN LISTS preference_lines)
+  string(REGEX REPLACE "^# preference: " "" line "${line}")
+  file(APPEND "${DATA_DIR}/preferences.txt" "${line}\n")
+endforeach()
 set(args --headless --script "${SCRIPT}" --data-dir "${DATA_DIR}" --shots-dir "${SHOTS_DIR}" --seed 1)
 # A line "# options: ..." in the script adds program options (for example a demo scene,
 # or its own --now instead of the default one).
