@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/game_manager.h"
 #include "game/builders.h"
 #include "game/theme.h"
 #include "platform/animator.h"
@@ -113,6 +114,46 @@ public:
         rt->SetAnchoredPosition({rt->anchoredPosition().x, -(top + room * 0.5f)});
     }
     void VisitRefs(RefVisitor& v) override { v(rows); }
+};
+
+// Revealed hint letters of words still to be found wear their own look in the answer
+// rows, so the player tells a given letter from a found one; every other letter shown in
+// the rows wears the tile's normal look (pooled tiles come and go between looks).
+class HintLetterLook final : public Component {
+    TILVORA_COMPONENT(HintLetterLook)
+
+public:
+    Color background = theme::kHintLetter;
+    Color letter = theme::kWhite;
+
+    void LateUpdate() override {
+        auto* grid = GetComponent<WordGrid>();
+        const BoardState* state = GameManager::Exists() ? GameManager::Instance()->ActiveBoardState() : nullptr;
+        if (!grid) return;
+        for (auto& [word, slots] : grid->allGridTiles)
+            for (std::size_t i = 0; i < slots.size(); ++i) {
+                GameObject* shown = slots[i].letterTileObject.get();
+                LetterTile* tile = shown ? shown->GetComponent<LetterTile>() : nullptr;
+                if (!tile) continue;
+                bool hint = state && IsUnfoundHint(*state, word, static_cast<int>(i));
+                Paint(*tile, hint ? background : tile->backgroundNormalColor, hint ? letter : tile->letterNormalColor);
+            }
+    }
+
+private:
+    static bool IsUnfoundHint(const BoardState& state, const std::u16string& word, int letterIndex) {
+        for (const BoardState::HintLetter& h : state.hintLettersShown) {
+            auto w = static_cast<std::size_t>(h.first);
+            if (w < state.words.size() && state.words[w] == word && h.second == letterIndex && w < state.foundWords.size() &&
+                !state.foundWords[w])
+                return true;
+        }
+        return false;
+    }
+    static void Paint(LetterTile& tile, Color back, Color front) {
+        if (Image* image = tile.backgroundImage.get(); image && image->color != back) image->color = back;
+        if (Text* text = tile.letterText.get(); text && text->color != front) text->color = front;
+    }
 };
 
 // The banner strip keeps the banner's own height on screens taller than the reference:
@@ -232,6 +273,7 @@ GameScreenParts BuildGameScreen(Scene& scene, GameObject* parent, GameObject* te
     wordGrid->spaceBetweenWords = 40;
     wordGrid->spaceBetweenRows = 14;
     parts.wordGrid = wordGrid;
+    gridArea->AddComponent<HintLetterLook>();
     auto* centring = gridArea->AddComponent<CentreRowsInArea>();
     centring->rows = tileContainer->rectTransform();
     centring->top = kGridTop;

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "game/game_scene.h"
+#include "game/theme.h"
+#include "playfield/word_grid.h"
 #include "localisation/translation_manager.h"
 #include "screens/category_icon.h"
 #include "screens/game_scene_fixture.h"
@@ -97,6 +99,23 @@ TEST_F(GameScreenTest, HintButtonRevealsALetterThroughThePointer) {
     ASSERT_NE(gm().ActiveBoardState(), nullptr);
     EXPECT_EQ(gm().ActiveBoardState()->hintLettersShown.size(), 1u);
     EXPECT_EQ(GameScreen(scene_).hintBtnText->text, "HINT (2)");
+}
+
+TEST_F(GameScreenTest, RevealedLetterLooksApartUntilItsWordIsFound) {
+    Build();
+    Start("Animals", 0);
+    gm().DisplayNextHint();  // the C of CAT, the first word
+    Frames(1);
+    const WordGrid::GridTile& slot = scene_.wordGrid->allGridTiles.at(u"CAT").at(0);
+    ASSERT_TRUE(slot.letterTileObject);
+    LetterTile* revealed = slot.letterTileObject->GetComponent<LetterTile>();
+    EXPECT_EQ(revealed->backgroundImage->color, theme::kHintLetter);
+    EXPECT_EQ(revealed->letterText->text, "C");
+
+    Drag({4, 6, 3});  // CAT
+    Seconds(0.5);
+    ASSERT_TRUE(gm().ActiveBoardState()->foundWords[0]);
+    EXPECT_EQ(revealed->backgroundImage->color, revealed->backgroundNormalColor);
 }
 
 TEST_F(GameScreenTest, TracedLettersAreEchoedWhileTheFingerIsDown) {
