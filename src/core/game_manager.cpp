@@ -279,6 +279,9 @@ void GameManager::SetActiveState() {
         activeCategory_ = state->category;
         activeLevelIndex_ = state->levelIndex;
         activeDailyPuzzleIndex_ = state->dailyPuzzleIndex;
+        // The entry comes from save.dat: a level that is not configured (any more) is
+        // no current level, as at start-up.
+        ValidateActiveLevel();
     } else {
         activeLevelIndex_ = 0;
         activeDailyPuzzleIndex_ = -1;
