@@ -17,7 +17,8 @@
 //
 // Threads: like a real network client, every report (the initialisation status, load
 // results, full-screen events, rewards) is raised on the client's own service thread,
-// never on the main thread, so handlers must hand their work over to the main thread.
+// never on the main thread, so handlers must hand their work over to the main thread
+// (and never wait for it: the main thread waits while they run).
 // All operations (requests, show, hide, destroy) are called on the main thread.
 //
 // Time: a load result arrives `latencyMs` after its request, counted on the game clock
