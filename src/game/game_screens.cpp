@@ -214,11 +214,22 @@ GameScreenParts BuildGameScreen(Scene& scene, GameObject* parent, GameObject* te
     root->AddComponent<BannerStripFit>();
     parts.screen = screen;
 
+    // Everything but the modal panels stands in a column of the reference width, centred,
+    // so a wide screen keeps the controls together; the panels dim the whole screen.
+    GameObject* column = build::Node(scene, "GameColumn", root);
+    {
+        RectTransform* rt = column->rectTransform();
+        rt->SetAnchors({0.5f, 0}, {0.5f, 1});
+        rt->SetPivot({0.5f, 0.5f});
+        rt->SetSizeDelta({theme::kReferenceWidth, 0});
+        rt->SetAnchoredPosition({0, 0});
+    }
+
     // --- header: back, icon, title, level line, restart
-    auto back = build::BackButton(scene, "GameBackButton", root);
+    auto back = build::BackButton(scene, "GameBackButton", column);
     back.button->onClick.AddListener(screen, &UIScreenGame::OnBackClicked);
 
-    auto restart = build::IconButton(scene, "RestartButton", root, "", ButtonStyle::Secondary);
+    auto restart = build::IconButton(scene, "RestartButton", column, "", ButtonStyle::Secondary);
     build::Place(restart.object, {1, 1}, {theme::kTouch, theme::kTouch}, {-theme::kMargin, -30}, {1, 1});
     // No picture for it: the icon is a glyph of the game font.
     restart.icon->gameObject()->SetActive(false);
@@ -227,11 +238,11 @@ GameScreenParts BuildGameScreen(Scene& scene, GameObject* parent, GameObject* te
     restartGlyph->GetComponent<Text>()->fontSize = 70;
     parts.restartButton = restart.button;
 
-    auto badge = build::CategoryBadge(scene, "GameIcon", root, kBadgeSize);
+    auto badge = build::CategoryBadge(scene, "GameIcon", column, kBadgeSize);
     build::Place(badge.object, {0.5f, 1}, {kBadgeSize, kBadgeSize}, {0, -kHeaderTop}, {0.5f, 1});
     screen->iconImage = badge.badge;
 
-    GameObject* title = build::Label(scene, "GameCategoryText", root, "", TextStyle::Heading);
+    GameObject* title = build::Label(scene, "GameCategoryText", column, "", TextStyle::Heading);
     build::PlaceTop(title, kTitleTop, kTitleHeight, 190);
     Text* titleText = title->GetComponent<Text>();
     titleText->wrap = false;
@@ -239,7 +250,7 @@ GameScreenParts BuildGameScreen(Scene& scene, GameObject* parent, GameObject* te
     titleText->minFontSize = 36;
     screen->categoryText = titleText;
 
-    GameObject* level = build::Label(scene, "GameLevelText", root, "", TextStyle::Secondary);
+    GameObject* level = build::Label(scene, "GameLevelText", column, "", TextStyle::Secondary);
     build::PlaceTop(level, kLevelTop, kLevelHeight, 120);
     Text* levelText = level->GetComponent<Text>();
     levelText->bold = true;
@@ -249,7 +260,7 @@ GameScreenParts BuildGameScreen(Scene& scene, GameObject* parent, GameObject* te
     screen->levelText = levelText;
 
     // --- word grid: answer rows grow downwards from the top of their area
-    GameObject* gridArea = build::Node(scene, "WordGrid", root);
+    GameObject* gridArea = build::Node(scene, "WordGrid", column);
     build::PlaceTop(gridArea, kGridTop, kGridHeight, theme::kMargin);
     auto* wordGrid = gridArea->AddComponent<WordGrid>();
     GameObject* tileContainer = build::Node(scene, "WordGridTiles", gridArea);
@@ -280,7 +291,7 @@ GameScreenParts BuildGameScreen(Scene& scene, GameObject* parent, GameObject* te
     centring->height = kGridHeight;
 
     // --- the traced letters, and the take-back message in the same place
-    GameObject* traced = build::Card(scene, "SelectedWordPanel", root, theme::kAmber, true);
+    GameObject* traced = build::Card(scene, "SelectedWordPanel", column, theme::kAmber, true);
     build::Place(traced, {0.5f, 1}, {560, kTracedHeight}, {0, -kTracedTop}, {0.5f, 1});
     auto* tracedFit = traced->AddComponent<HorizontalLayoutGroup>();
     tracedFit->padding = {56, 56, 0, 0};
@@ -297,7 +308,7 @@ GameScreenParts BuildGameScreen(Scene& scene, GameObject* parent, GameObject* te
     screen->selectedWordText = selected;
     screen->selectedWordPanel = traced;
 
-    GameObject* info = build::Card(scene, "InfoTextPanel", root, theme::kRose, true);
+    GameObject* info = build::Card(scene, "InfoTextPanel", column, theme::kRose, true);
     build::Place(info, {0.5f, 1}, {960, 124}, {0, -(kTracedTop - 6)}, {0.5f, 1});
     GameObject* infoLabel = build::Label(scene, "InfoText", info, "", TextStyle::Body);
     build::Stretch(infoLabel, {40, 40, 10, 10});
@@ -311,7 +322,7 @@ GameScreenParts BuildGameScreen(Scene& scene, GameObject* parent, GameObject* te
     info->SetActive(false);
 
     // --- letter board: the square fits the area between the traced word and the bottom bar
-    GameObject* boardObject = build::Node(scene, "LetterBoard", root);
+    GameObject* boardObject = build::Node(scene, "LetterBoard", column);
     build::Stretch(boardObject, {theme::kMargin, theme::kMargin, kBoardTop, kBoardBottom});
     // A transparent image so a press anywhere on the board starts the drag.
     build::AddImage(boardObject, "white", Color(1, 1, 1, 0), true);
@@ -341,7 +352,7 @@ GameScreenParts BuildGameScreen(Scene& scene, GameObject* parent, GameObject* te
     parts.letterBoard = letterBoard;
 
     // --- bottom bar: hints and the rewarded video
-    auto hint = build::PillButton(scene, "HintButton", root, "", ButtonStyle::Primary);
+    auto hint = build::PillButton(scene, "HintButton", column, "", ButtonStyle::Primary);
     build::Place(hint.object, {0.5f, 0}, {680, theme::kButtonHeight}, {-80, kBottomBar}, {0.5f, 0});
     hint.label->gameObject()->SetName("HintButtonText");
     build::Stretch(hint.label->gameObject(), {136, 44, 0, 0});
@@ -350,7 +361,7 @@ GameScreenParts BuildGameScreen(Scene& scene, GameObject* parent, GameObject* te
     screen->hintBtnText = hint.label;
     parts.hintButton = hint.button;
 
-    auto video = build::IconButton(scene, "RewardVideoButton", root, "", ButtonStyle::Secondary);
+    auto video = build::IconButton(scene, "RewardVideoButton", column, "", ButtonStyle::Secondary);
     build::Place(video.object, {0.5f, 0}, {theme::kButtonHeight, theme::kButtonHeight}, {350, kBottomBar}, {0.5f, 0});
     video.background->color = theme::kTeal;
     video.icon->gameObject()->SetActive(false);
