@@ -239,8 +239,10 @@ UIScreenMain* BuildMain(Scene& scene, GameObject* parent) {
     build::Place(daily.object, {0.5f, 1}, {kColumn - 120, 150}, {0, -980}, {0.5f, 1});
     daily.label->gameObject()->SetName("DailyPuzzleText");
     daily.label->fontSize = 52;
+    // Clear of the star on the left; long names ("TÄGLICHES PUZZLE") shrink to fit.
+    build::Stretch(daily.label->gameObject(), {125, 60, 0, 0});
     Text* time = Caption(scene, "DailyPuzzleTime", daily.object, "", TextStyle::ButtonLight);
-    build::Stretch(time->gameObject(), {40, 40, 0, 0});
+    build::Stretch(time->gameObject(), {125, 60, 0, 0});
     time->fontSize = 56;
     time->color = theme::kLavender;
     time->gameObject()->SetActive(false);
