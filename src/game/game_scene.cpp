@@ -63,15 +63,15 @@ public:
 
 }  // namespace
 
-bool ParseLevelSpec(const std::string& spec, std::string& category, int& levelIndex) {
-    auto comma = spec.rfind(',');
+bool ParseLevelOption(const std::string& text, std::string& category, int& levelIndex) {
+    auto comma = text.rfind(',');
     if (comma == std::string::npos || comma == 0) return false;
-    const char* first = spec.data() + comma + 1;
-    const char* last = spec.data() + spec.size();
+    const char* first = text.data() + comma + 1;
+    const char* last = text.data() + text.size();
     int value = 0;
     auto [end, ec] = std::from_chars(first, last, value);
     if (ec != std::errc() || end != last || first == last || value < 0) return false;
-    category = spec.substr(0, comma);
+    category = text.substr(0, comma);
     levelIndex = value;
     return true;
 }
@@ -189,7 +189,7 @@ GameScene BuildGameScene(Engine& engine, AudioOutput& audio, const GameSceneOpti
 
     if (!options.startLevel.empty()) {
         auto* starter = scene.CreateObject("LevelStarter")->AddComponent<LevelStarter>();
-        if (!ParseLevelSpec(options.startLevel, starter->category, starter->levelIndex))
+        if (!ParseLevelOption(options.startLevel, starter->category, starter->levelIndex))
             log::Error("[GameScene] --start wants CATEGORY,INDEX, for example Animals,0; got " + options.startLevel);
         else
             starter->scene = out;

@@ -66,6 +66,6 @@ bool StartLevelAndShowGame(const GameScene& scene, const std::string& category, 
                            bool animate = true);
 
 // Parses "Category,index"; false when it is not one.
-bool ParseLevelSpec(const std::string& spec, std::string& category, int& levelIndex);
+bool ParseLevelOption(const std::string& text, std::string& category, int& levelIndex);
 
 }  // namespace tilvora

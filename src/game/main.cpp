@@ -28,7 +28,7 @@ std::optional<int> ParseGameOptions(int argc, char** argv, tilvora::AppOptions& 
         ->check([](const std::string& v) {
             std::string category;
             int index = 0;
-            return tilvora::ParseLevelSpec(v, category, index) ? std::string()
+            return tilvora::ParseLevelOption(v, category, index) ? std::string()
                                                                : std::string("expected CATEGORY,INDEX");
         });
     try {

@@ -14,15 +14,15 @@
 namespace tilvora {
 namespace {
 
-struct SpecCase {
+struct OptionCase {
     const char* text;
     bool valid;
     const char* category;
     int index;
 };
 
-TEST(LevelSpec, ParsesCategoryAndIndex) {
-    const SpecCase cases[] = {
+TEST(LevelOption, ParsesCategoryAndIndex) {
+    const OptionCase cases[] = {
         {"Animals,0", true, "Animals", 0},
         {"DailyPuzzle,12", true, "DailyPuzzle", 12},
         {"Flag Colors,2", true, "Flag Colors", 2},
@@ -34,11 +34,11 @@ TEST(LevelSpec, ParsesCategoryAndIndex) {
         {"Animals,1x", false, "", 0},
         {"Animals, 1", false, "", 0},
     };
-    for (const SpecCase& c : cases) {
+    for (const OptionCase& c : cases) {
         SCOPED_TRACE(c.text);
         std::string category;
         int index = -7;
-        ASSERT_EQ(ParseLevelSpec(c.text, category, index), c.valid);
+        ASSERT_EQ(ParseLevelOption(c.text, category, index), c.valid);
         if (!c.valid) continue;
         EXPECT_EQ(category, c.category);
         EXPECT_EQ(index, c.index);
