@@ -87,6 +87,9 @@ void AddOptions(CLI::App& app, AppOptions& options) {
     app.add_option("--demo", options.demo, "Show a demo scene instead of the game (engine checks)");
     app.add_option("--ads", options.ads, "Adverts: off, on, or fill=F,latency=MS,openfail=F,reward=S,seed=N")->check(AdsOption::Check);
     app.add_flag("--list-notifications", options.listNotifications, "Print the pending reminder notifications and exit");
+    app.add_flag("--timings", options.timings,
+                 "Print the start-up phases and every frame's update and drawing time to stderr "
+                 "(headless runs then draw every frame)");
 }
 
 std::optional<int> ParseOptions(int argc, const char* const* argv, AppOptions& options) {

@@ -34,6 +34,7 @@ struct AppOptions {
     std::string demo;                    // --demo NAME: a demo scene instead of the game
     std::string ads;                     // --ads off | fill=0.5,latency=300 (see ad_client.h)
     bool listNotifications = false;      // --list-notifications: print the pending reminders
+    bool timings = false;                // --timings: start-up phases and frame times to stderr
 };
 
 // The version shown by --version ("tilvora 0.1.0").

@@ -1,6 +1,8 @@
 #include "platform/sdl/app.h"
 
+#include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
@@ -16,8 +18,22 @@
 
 namespace tilvora::sdl {
 
+namespace {
+
+// Taken while the program's statics are set up, just before main: the program's own
+// start, once the loader has mapped it and its libraries (--timings counts from it).
+const auto kProgramStart = std::chrono::steady_clock::now();
+const auto kProgramStartWall = std::chrono::system_clock::now();
+
+double MsSinceProgramStart() {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - kProgramStart).count();
+}
+
+}  // namespace
+
 SdlApp::SdlApp(Engine& engine, AppOptions options)
     : engine_(engine), options_(std::move(options)), headless_(options_.headless) {
+    constructedMs_ = MsSinceProgramStart();
     script_ = std::make_unique<ScriptRunner>(*this);
     if (const char* every = std::getenv("TILVORA_DRAW_EVERY_FRAME")) drawEveryFrame_ = std::string(every) == "1";
     if (headless_) recording_ = std::make_unique<RecordingAudio>();
@@ -50,6 +66,7 @@ bool SdlApp::Start() {
     StartText();
     ui_ = std::make_unique<UiRenderer>(renderer_, *text_, *pictures_);
     if (sdlAudio_) sdlAudio_->Open();
+    startedMs_ = MsSinceProgramStart();
     return true;
 }
 
@@ -206,16 +223,41 @@ void SdlApp::Draw() {
 
 void SdlApp::StepFrame() {
     if (!headless_) PumpEvents();
+    const double begin = MsSinceProgramStart();
     engine_.RunFrame();
+    const double updated = MsSinceProgramStart();
     // Headless frames are drawn only when a screenshot asks for the picture: the
     // drawing reads the scene and changes nothing, so skipping it changes nothing.
-    // TILVORA_DRAW_EVERY_FRAME=1 draws them all (to time or to stress the renderer).
-    if (!headless_) {
-        Draw();
-        SDL_RenderPresent(renderer_);
-    } else if (drawEveryFrame_) {
-        Draw();
+    // TILVORA_DRAW_EVERY_FRAME=1 or --timings draws them all (to time or to stress the
+    // renderer).
+    if (!headless_ || drawEveryFrame_ || options_.timings) Draw();
+    const double drawn = MsSinceProgramStart();
+    if (!headless_) SDL_RenderPresent(renderer_);
+    if (options_.timings) ReportFrameTimes(begin, updated, drawn);
+}
+
+void SdlApp::ReportFrameTimes(double beginMs, double updatedMs, double drawnMs) {
+    const double updateMs = updatedMs - beginMs, drawMs = drawnMs - updatedMs;
+    if (framesTimed_++ == 0) {
+        // The first frame closes the start-up: every phase in milliseconds.
+        const double total = drawnMs;
+        std::string launch;
+        if (const char* at = std::getenv("TILVORA_LAUNCH_NS")) {
+            const long long launchNs = std::atoll(at);
+            const long long startNs = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                          kProgramStartWall.time_since_epoch()).count();
+            if (launchNs > 0 && startNs >= launchNs) {
+                const double loader = static_cast<double>(startNs - launchNs) / 1e6;
+                launch = fmt::format(" loader={:.2f} from_launch={:.2f}", loader, loader + total);
+            }
+        }
+        std::fprintf(stderr,
+                     "timings startup engine=%.2f sdl=%.2f scene=%.2f first_update=%.2f first_draw=%.2f "
+                     "total=%.2f%s\n",
+                     constructedMs_, startedMs_ - constructedMs_, beginMs - startedMs_, updateMs, drawMs, total,
+                     launch.c_str());
     }
+    std::fprintf(stderr, "timings frame %lld update=%.3f draw=%.3f\n", framesTimed_, updateMs, drawMs);
 }
 
 int SdlApp::Run() {

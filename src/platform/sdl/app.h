@@ -12,7 +12,12 @@
 // Screen size: the window's drawable size in pixels (high-DPI aware; resizing
 // follows), or --size in headless runs. The engine takes the safe area from
 // --safe-area (Engine::screen()).
-// Headless frames are drawn only for screenshots, unless TILVORA_DRAW_EVERY_FRAME=1.
+// Headless frames are drawn only for screenshots, unless TILVORA_DRAW_EVERY_FRAME=1
+// or --timings.
+// --timings prints to stderr, once, the start-up phases up to the first frame drawn
+// ("timings startup ..."), and for every frame its update and drawing time
+// ("timings frame N update=U draw=D", milliseconds). With TILVORA_LAUNCH_NS set to the
+// launcher's CLOCK_REALTIME in nanoseconds, the start-up also counts from the launch.
 // Input: mouse and touch feed the engine's event system as one pointer; Escape and
 // the Android back key are the back key.
 #include <memory>
@@ -89,6 +94,7 @@ private:
     void UpdateScreenSize();
     void StepFrame();
     glm::vec2 WindowToScreen(float x, float y) const;
+    void ReportFrameTimes(double beginMs, double updatedMs, double drawnMs);
 
     Engine& engine_;
     AppOptions options_;
@@ -109,6 +115,10 @@ private:
     bool closed_ = false;
     bool drawEveryFrame_ = false;
     int framesDrawn_ = 0;
+    // --timings: milliseconds from the program's start (see app.cpp).
+    double constructedMs_ = 0;
+    double startedMs_ = 0;
+    long long framesTimed_ = 0;
 };
 
 }  // namespace tilvora::sdl
