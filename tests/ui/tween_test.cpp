@@ -118,14 +118,19 @@ TEST_F(TweenTest, TweensOfDifferentTypesRunSideBySide) {
 TEST_F(TweenTest, AFinishedTweensCallbackCanStartANewTweenOfTheSameType) {
     GameObject* o = MakeObject();
     Tween* ended = Tween::PositionX(o->transform(), TweenStyle::Linear, 0, 10, 0);
+    Ref<Tween> endedHandle = ended;
     Tween* made = nullptr;
+    bool endedWasDestroyed = false;
     ended->SetFinishCallback([&](GameObject* obj, const Tween::Bundle&) {
+        endedWasDestroyed = ended->isDestroyed;
         made = Tween::PositionX(obj->transform(), TweenStyle::Linear, 10, 30, static_cast<float>(2 * FrameMs()));
     });
     Frames();
     ASSERT_NE(made, nullptr);
     EXPECT_NE(made, ended);
-    EXPECT_TRUE(ended->isDestroyed);
+    EXPECT_TRUE(endedWasDestroyed) << "a finished tween is marked before its callback runs";
+    // The finished component itself is removed at the end of its frame: only a handle may look.
+    EXPECT_FALSE(endedHandle);
     Frames(3);
     EXPECT_FLOAT_EQ(X(o), 30);
     EXPECT_EQ(TweenCount(o), 0u);
