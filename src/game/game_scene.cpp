@@ -29,7 +29,8 @@ namespace tilvora {
 namespace {
 
 // Starts the level asked for on the command line once everything has set up: its Start
-// runs after the screen controller's, which comes first in the scene.
+// runs after the screen controller's (which initialises the screens), since it comes
+// last in the scene.
 class LevelStarter final : public Component {
     TILVORA_COMPONENT(LevelStarter)
 
@@ -38,7 +39,12 @@ public:
     int levelIndex = 0;
     GameScene scene;
 
-    void Start() override { StartLevelAndShowGame(scene, category, levelIndex, false); }
+    void Start() override {
+        // The screens were just set up (a banner strip re-parents a screen's content, laid
+        // out at the end of the frame): lay the canvas out now, so the board fits its area.
+        if (scene.canvas) engine().layout().ForceRebuildLayoutImmediate(*scene.canvas->rectTransform());
+        StartLevelAndShowGame(scene, category, levelIndex, false);
+    }
 };
 
 // Scales the canvas so the whole 1080 x 1920 reference fits the screen: the width is
