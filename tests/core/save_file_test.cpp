@@ -311,6 +311,9 @@ TEST(SaveFileKillTest, AKilledSaverAlwaysLeavesALoadableFile) {
                 engine.RunFrame();
             }
         }
+        // A loaded machine (a sanitizer build, a busy CI) can take longer than the shortest
+        // delay to start the child: the kill lands inside the burst, not before it.
+        for (int wait = 0; wait < 1000 && !files::FileExists(dir / "save.dat"); ++wait) ::usleep(10000);
         ::usleep(std::uniform_int_distribution<int>(2000, 60000)(random));
         ::kill(child, SIGKILL);
         int status = 0;
