@@ -67,6 +67,40 @@ public:
     void VisitRefs(RefVisitor& v) override { v(scaler); }
 };
 
+// Fits the board on the screen again after the screen changed its size or turned: the
+// letter board and the answer rows are sized when a level is set up, so they are set up
+// again from the same board state (nothing of the play changes). It waits for the canvas
+// to take its new scale, and for a word in flight or a drag to end.
+class BoardRefit final : public Component {
+    TILVORA_COMPONENT(BoardRefit)
+
+public:
+    GameScene scene;
+
+    void Awake() override {
+        CanvasHelper::onResolutionChange.AddListener(this, &BoardRefit::ScreenChanged);
+        CanvasHelper::onOrientationChange.AddListener(this, &BoardRefit::ScreenChanged);
+    }
+    void ScreenChanged() { framesToWait_ = 2; }
+
+    void Update() override {
+        if (framesToWait_ <= 0 || --framesToWait_ > 0) return;
+        GameManager* gm = scene.gameManager;
+        BoardState* state = gm ? gm->ActiveBoardState() : nullptr;
+        if (!state || !scene.letterBoard || !scene.wordGrid) return;
+        if (gm->AnimatingWord() || !scene.letterBoard->selectedLetterTiles.empty()) {
+            framesToWait_ = 1;  // try again next frame
+            return;
+        }
+        if (scene.canvas) engine().layout().ForceRebuildLayoutImmediate(*scene.canvas->rectTransform());
+        scene.letterBoard->Setup(*state);
+        scene.wordGrid->Setup(*state);
+    }
+
+private:
+    int framesToWait_ = 0;
+};
+
 }  // namespace
 
 bool ParseLevelOption(const std::string& text, std::string& category, int& levelIndex) {
@@ -192,6 +226,8 @@ GameScene BuildGameScene(Engine& engine, AudioOutput& audio, const GameSceneOpti
     gm->showInterstitialAd = [](std::function<void()> onAdClosed) {
         return AdsController::Exists() && AdsController::Instance()->ShowInterstitialAd(std::move(onAdClosed));
     };
+
+    managerObject->AddComponent<BoardRefit>()->scene = out;
 
     if (!options.startLevel.empty()) {
         auto* starter = scene.CreateObject("LevelStarter")->AddComponent<LevelStarter>();

@@ -170,6 +170,28 @@ TEST_F(GameScreenTest, ShowingAgainHidesMessageAndRewardedPanel) {
     EXPECT_EQ(game.noVideoText->text, "No");
 }
 
+TEST_F(GameScreenTest, BoardFitsTheScreenAgainAfterItChangedSize) {
+    Build();
+    Start("Colors", 1);  // 4 x 4
+    Drag({10, 15, 11, 7});  // BLUE
+    Seconds(0.5);
+    ASSERT_TRUE(gm().ActiveBoardState()->foundWords[0]);
+    const float before = scene_.letterBoard->currentTileSize;
+
+    engine_.SetScreenSize(1536, 2048);  // a tablet: the board's area is less tall
+    Frames(4);
+    LetterBoard& board = *scene_.letterBoard;
+    Rect area = board.letterTileContainer->rect();
+    float fit = std::min(area.width, area.height) - board.tileSpacing * 3;
+    EXPECT_NEAR(board.currentTileSize, fit / 4, 0.5f);
+    EXPECT_NE(board.currentTileSize, before);
+    // The play is unchanged: BLUE stays found, its tiles off the board, its row filled.
+    EXPECT_TRUE(gm().ActiveBoardState()->foundWords[0]);
+    EXPECT_EQ(board.letterTiles[10].get(), nullptr);
+    ASSERT_NE(board.letterTiles[0].get(), nullptr);
+    for (const WordGrid::GridTile& slot : scene_.wordGrid->allGridTiles.at(u"BLUE")) EXPECT_TRUE(slot.displayed);
+}
+
 // --- back button
 
 struct BackCase {
