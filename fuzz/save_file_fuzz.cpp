@@ -205,13 +205,16 @@ void PlayFromTheSave(Engine& engine, GameManager& gm) {
     gm.SetActiveState();
 
     gm.AddHint();
-    gm.StartDailyPuzzle();
-    CheckActiveLevel(gm, "after the daily puzzle started");
-    CheckBoardInPlay(gm);
-    gm.DisplayNextHint();
-    CheckBoardInPlay(gm);
-    PlayToTheEnd(engine, gm);
-    CheckActiveLevel(gm, "after a daily puzzle was played");
+    // The daily-puzzle button can be pressed only while the puzzle is open.
+    if (engine.clock().Now() >= gm.NextDailyPuzzleAt()) {
+        gm.StartDailyPuzzle();
+        CheckActiveLevel(gm, "after the daily puzzle started");
+        CheckBoardInPlay(gm);
+        gm.DisplayNextHint();
+        CheckBoardInPlay(gm);
+        PlayToTheEnd(engine, gm);
+        CheckActiveLevel(gm, "after a daily puzzle was played");
+    }
 
     // Every level the file kept a record of, each played through once.
     std::vector<std::string> saved;
