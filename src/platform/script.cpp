@@ -342,6 +342,27 @@ void ScriptRunner::RegisterBuiltIns() {
         for (const auto& root : c.host.scene().roots())
             if (AnyActive(*root, name)) c.Fail(fmt::format("{} inactive", Quote(name)), "it active");
     });
+    // The active children of an active object, in order, are exactly the names given (none:
+    // no active child): what a list shows, and nothing more, without naming what it lacks.
+    RegisterCommand("expect children", [](ScriptCall& c) {
+        c.ExpectArgs(1);
+        const std::string& name = c.arg(0);
+        GameObject* parent = c.runner.FindActive(name);
+        if (!parent)
+            c.Fail(fmt::format("an active object named {}", Quote(name)),
+                   FindAny(c.host.scene(), name) ? "only inactive ones" : "none");
+        std::vector<std::string> want(c.args.begin() + 1, c.args.end());
+        std::vector<std::string> have;
+        for (const auto& child : parent->children())
+            if (child->activeSelf() && !child->destroyPending()) have.push_back(child->name());
+        if (have == want) return;
+        auto join = [](const std::vector<std::string>& names) {
+            std::string out;
+            for (const std::string& n : names) out += (out.empty() ? "" : " ") + n;
+            return out.empty() ? std::string("none") : out;
+        };
+        c.Fail(fmt::format("the active children of {}: {}", Quote(name), join(want)), join(have));
+    });
     RegisterCommand("dump", [](ScriptCall& c) {
         c.ExpectArgs(0, 1);
         std::string json = c.runner.DumpScene();

@@ -9,7 +9,7 @@
 //   screenshot main.png
 //
 // Commands come from a registry. The engine registers the generic ones (frames,
-// wait, click, drag, key back, screenshot, expect text|active|inactive, dump);
+// wait, click, drag, key back, screenshot, expect text|active|inactive|children, dump);
 // the game adds its own with one call:
 //
 //   runner.RegisterCommand("expect screen", [&](ScriptCall& call) {

@@ -166,6 +166,30 @@ TEST_F(ScriptRun, ExpectActiveAndInactive) {
     EXPECT_NE(runner.failure().find("no object of that name"), std::string::npos);
 }
 
+TEST_F(ScriptRun, ExpectChildrenNamesTheActiveChildrenInOrder) {
+    // Canvas holds Play, Title and the inactive Hidden.
+    EXPECT_EQ(Run("expect children Canvas Play Title\nexpect children Title\n"), 0) << runner.failure();
+    struct Case {
+        const char* name;
+        const char* script;
+        const char* failure;
+    } cases[] = {
+        {"missing", "expect children Canvas Play\n", "found Play Title"},
+        {"extra", "expect children Canvas Play Title Hidden\n", "found Play Title"},
+        {"order", "expect children Canvas Title Play\n", "found Play Title"},
+        {"none wanted", "expect children Canvas\n", "\"Canvas\": none, found Play Title"},
+        {"inactive parent", "expect children Hidden\n", "found only inactive ones"},
+        {"no parent", "expect children Nowhere\n", "found none"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Run(c.script), 1);
+        EXPECT_NE(runner.failure().find(c.failure), std::string::npos) << runner.failure();
+    }
+    EXPECT_EQ(runner.failure(),
+              "t.script:1: expect children Nowhere: expected an active object named \"Nowhere\", found none");
+}
+
 TEST_F(ScriptRun, UnknownCommandStopsTheRunAtItsLine) {
     EXPECT_EQ(Run("frames 1\njump high\nframes 1\n"), 1);
     EXPECT_EQ(runner.failure(), "t.script:2: jump high: unknown command");
