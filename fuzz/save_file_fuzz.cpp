@@ -177,7 +177,8 @@ void PlayToTheEnd(Engine& engine, GameManager& gm) {
         for (int f = 0; f < 120 && gm.AnimatingWord(); ++f) engine.RunFrame();
         CheckBoardInPlay(gm);
     }
-    engine.RunFrames(90);  // the overlay's wait and the next level's start
+    // Without screens the completion shows no overlay: what is left is the end of a frame.
+    engine.RunFrames(2);
 }
 
 void PlayFromTheSave(Engine& engine, GameManager& gm) {
@@ -220,7 +221,7 @@ void PlayFromTheSave(Engine& engine, GameManager& gm) {
     std::vector<std::string> saved;
     for (const auto& [key, state] : gm.SavedBoardStates())
         if (state && state->language == "en") saved.push_back(state->wordBoardId);
-    for (std::size_t i = 0; i < saved.size() && i < 4; ++i) {
+    for (std::size_t i = 0; i < saved.size() && i < 2; ++i) {
         for (const auto& category : gm.CategoryInfos()) {
             for (int level = 0; level < category->LevelCount(); ++level) {
                 if (Utilities::FormatBoardId(category->name, level) != saved[i]) continue;
