@@ -15,6 +15,9 @@
 #include "platform/sdl/renderer.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/text_cache.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/sdl/web_app.h"
+#endif
 
 namespace tilvora::sdl {
 
@@ -271,6 +274,10 @@ int SdlApp::Run() {
         RunFrames(60);
         return 0;
     }
+#ifdef __EMSCRIPTEN__
+    // In a browser the page's animation frames drive the loop; this does not return.
+    web::RunBrowserLoop(*this, [this] { StepFrame(); });
+#endif
     while (!closed_ && !engine_.application().quitRequested()) {
         Uint64 start = SDL_GetTicks64();
         StepFrame();
