@@ -10,6 +10,10 @@
 
 #include "base/log.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 extern char** environ;
 
 namespace tilvora {
@@ -61,6 +65,13 @@ bool Application::OpenURL(std::string_view url) {
         log::Info(fmt::format("[Application] Would open {}", url));
         return true;
     }
+#ifdef __EMSCRIPTEN__
+    // In a browser: a new tab (the address was checked above, so it is http or https).
+    const std::string address(url);
+    EM_ASM({ window.open(UTF8ToString($0), '_blank', 'noopener'); }, address.c_str());
+    opened_.emplace_back(url);
+    return true;
+#else
     std::string arg(url);
     char program[] = "xdg-open";
     char* argv[] = {program, arg.data(), nullptr};
@@ -75,6 +86,7 @@ bool Application::OpenURL(std::string_view url) {
     children_.push_back(pid);
     ReapChildren();
     return true;
+#endif
 }
 
 }  // namespace tilvora
