@@ -260,7 +260,12 @@ export async function launchChromium({ width = 360, height = 740 } = {}) {
       connection.ws.close();
       if (child.exitCode === null) child.kill('SIGTERM');
       await new Promise((r) => (child.exitCode !== null ? r() : child.once('exit', r)));
-      rmSync(profile, { recursive: true, force: true });
+      // Chromium's helpers may still be writing into the profile for a moment.
+      try {
+        rmSync(profile, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
+      } catch (e) {
+        console.warn(`the browser profile ${profile} stays: ${e.message}`);
+      }
     },
   };
 }
