@@ -273,6 +273,25 @@ async function main() {
     await frames(30);
     await shot('main-after-reload');
 
+    // --- a notch and a home bar: the page is drawn under them, the game keeps clear ---
+    const insets = { top: 24, bottom: 16 };
+    let emulated = true;
+    try {
+      await page.send('Emulation.setSafeAreaInsetsOverride', { insets });
+    } catch (e) {
+      emulated = false;
+      console.log(`skip the safe-area check: this chromium cannot emulate insets (${e.message})`);
+    }
+    if (emulated) {
+      await page.send('Page.reload', {});
+      await sleep(200);
+      require_('the page with insets shows its first frame', await started(), pageErrors.join('\n'));
+      const safe = findActive((await scene()).roots, 'SafeArea');
+      const want = [0, insets.bottom * phone.ratio, sw, sh - (insets.top + insets.bottom) * phone.ratio];
+      check(`the safe area keeps clear of the insets (${want})`, !!safe && JSON.stringify(safe.rect) === JSON.stringify(want),
+        safe ? `found ${safe.rect}` : 'no SafeArea');
+    }
+
     check('no error in the page', pageErrors.length === 0, pageErrors.join('\n'));
     console.log(`Page load to first frame: ${Math.round(firstFrameMs)} ms`);
   } finally {

@@ -6,7 +6,23 @@
 // (debounced, asynchronous: the frame never waits), and at once when the page is hidden.
 //
 // Module.tilvoraStorage.idle() tells whether everything written has reached storage.
-Module['arguments'] = Module['arguments'] || ['--data-dir', '/data'];
+// The insets of a notch or a home bar (the page is drawn under them) reach the game as
+// --safe-area, in the canvas's pixels.
+function tilvoraSafeArea() {
+  if (typeof document === 'undefined' || !document.body) return [];
+  var probe = document.createElement('div');
+  probe.style.cssText = 'position:fixed;visibility:hidden;pointer-events:none;' +
+    'padding:env(safe-area-inset-top) env(safe-area-inset-right) env(safe-area-inset-bottom) env(safe-area-inset-left)';
+  document.body.appendChild(probe);
+  var style = getComputedStyle(probe);
+  var ratio = window.devicePixelRatio || 1;
+  var px = function (v) { return Math.round((parseFloat(v) || 0) * ratio); };
+  var insets = [px(style.paddingLeft), px(style.paddingTop), px(style.paddingRight), px(style.paddingBottom)];
+  probe.remove();
+  return insets.some(Boolean) ? ['--safe-area', insets.join(',')] : [];
+}
+
+Module['arguments'] = Module['arguments'] || ['--data-dir', '/data'].concat(tilvoraSafeArea());
 Module['preRun'] = [].concat(Module['preRun'] || []);
 
 (function () {
