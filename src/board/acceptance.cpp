@@ -281,4 +281,8 @@ bool CheckBoard(const std::vector<std::u16string>& words, const std::vector<bool
     return AcceptanceRule(words, foundWords, tileStates, tileLetters, wordBoardSize).CheckBoard();
 }
 
+bool CheckBoard(const BoardState& state) {
+    return CheckBoard(state.words, state.foundWords, state.tileStates, state.tileLetters, state.wordBoardSize);
+}
+
 }  // namespace tilvora

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "board/board_state.h"
 #include "board/tile_state.h"
 
 namespace tilvora {
@@ -52,5 +53,6 @@ private:
 bool CheckBoard(const std::vector<std::u16string>& words, const std::vector<bool>& foundWords,
                 std::span<const TileState> tileStates, std::span<const char16_t> tileLetters,
                 std::int32_t wordBoardSize);
+bool CheckBoard(const BoardState& state);
 
 }  // namespace tilvora

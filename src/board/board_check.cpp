@@ -4,6 +4,7 @@
 #include <numeric>
 #include <random>
 #include <unordered_map>
+#include <utility>
 
 #include "base/text.h"
 #include "board/acceptance.h"
@@ -77,25 +78,20 @@ private:
 // The acceptance rule's verdict after the words of `mask` were traced along their chains.
 class Replay {
 public:
-    Replay(const WordBoard& board, const WordChains& chains) : board_(board), chains_(chains) {
-        for (const auto& tile : board.wordTiles) {
-            letters_.push_back(tile.hasLetter ? tile.letter : char16_t{0});
-            fresh_.push_back(tile.hasLetter ? TileState::UsedButNotFound : TileState::NotUsed);
-        }
-    }
+    Replay(const WordBoard& board, const WordChains& chains) : fresh_(NewBoardState(board, {})), chains_(chains) {}
 
     bool Accepts(std::uint32_t mask) {
         auto it = memo_.find(mask);
         if (it != memo_.end()) return it->second;
-        std::vector<TileState> states = fresh_;
-        std::vector<bool> found(board_.words.size(), false);
-        for (std::size_t w = 0; w < board_.words.size(); ++w) {
+        BoardState state = fresh_;
+        const std::vector<std::u16string>& words = state.words;
+        for (std::size_t w = 0; w < words.size(); ++w) {
             if (!(mask & (1u << w))) continue;
-            for (int p : chains_[w]) states[static_cast<std::size_t>(p)] = TileState::Found;
-            for (std::size_t v = 0; v < board_.words.size(); ++v)
-                if (board_.words[v] == board_.words[w]) found[v] = true;
+            for (int p : chains_[w]) state.tileStates[static_cast<std::size_t>(p)] = TileState::Found;
+            for (std::size_t v = 0; v < words.size(); ++v)
+                if (words[v] == words[w]) state.foundWords[v] = true;
         }
-        const bool accepted = CheckBoard(board_.words, found, states, letters_, board_.size);
+        const bool accepted = CheckBoard(state);
         memo_.emplace(mask, accepted);
         return accepted;
     }
@@ -111,10 +107,8 @@ public:
     }
 
 private:
-    const WordBoard& board_;
+    const BoardState fresh_;
     const WordChains& chains_;
-    std::vector<char16_t> letters_;
-    std::vector<TileState> fresh_;
     std::unordered_map<std::uint32_t, bool> memo_;
 };
 
@@ -136,7 +130,17 @@ std::string OrderText(const WordBoard& board, const std::vector<int>& order) {
     return text;
 }
 
-std::uint32_t Fnv1a(std::string_view text) {
+// The lettered positions of the board, and the letters its words need.
+std::pair<std::size_t, std::size_t> LetterCounts(const WordBoard& board) {
+    std::size_t letters = 0, wordLetters = 0;
+    for (const auto& tile : board.wordTiles) letters += tile.hasLetter ? 1 : 0;
+    for (const auto& word : board.words) wordLetters += word.size();
+    return {letters, wordLetters};
+}
+
+}  // namespace
+
+std::uint32_t Fnv1a32(std::string_view text) {
     std::uint32_t h = 2166136261u;
     for (unsigned char c : text) {
         h ^= c;
@@ -145,15 +149,28 @@ std::uint32_t Fnv1a(std::string_view text) {
     return h;
 }
 
-}  // namespace
+std::optional<std::string> FindWordListProblem(const std::vector<std::u16string>& words) {
+    if (words.size() > static_cast<std::size_t>(kMaxBoardWords))
+        return Format("{0} words; a board of more than {1} can never be completed", std::to_string(words.size()),
+                      std::to_string(kMaxBoardWords));
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const std::u16string& word = words[i];
+        if (word.empty()) return Format("word {0} is empty: two separators in a row", std::to_string(i + 1));
+        for (char16_t bad : {u'_', u','})
+            if (word.find(bad) != std::u16string::npos)
+                return Format("word \"{0}\" contains \"{1}\"", ToUtf8(word), ToUtf8(bad));
+        for (std::size_t j = 0; j < i; ++j)
+            if (words[j] == word)
+                return Format("word \"{0}\" appears twice; finding it once marks both, so the level cannot end",
+                              ToUtf8(word));
+    }
+    return std::nullopt;
+}
 
 std::optional<WordChains> FindWordChains(const WordBoard& board) {
     if (board.size < 0 || board.wordTiles.size() != static_cast<std::size_t>(board.size) * static_cast<std::size_t>(board.size))
         return std::nullopt;
-    std::size_t letters = 0, wordLetters = 0;
-    for (const auto& tile : board.wordTiles) letters += tile.hasLetter ? 1 : 0;
-    for (const auto& word : board.words) wordLetters += word.size();
-    if (letters != wordLetters) return std::nullopt;
+    if (const auto [letters, wordLetters] = LetterCounts(board); letters != wordLetters) return std::nullopt;
     return ChainSearch(board).Run();
 }
 
@@ -185,34 +202,18 @@ std::optional<std::string> CheckShippableBoard(const WordBoard& board) {
     if (board.size < 0 || board.wordTiles.size() != expected)
         return Format("{0} tiles for a board of size {1} (expected {2})", std::to_string(board.wordTiles.size()),
                       std::to_string(board.size), std::to_string(expected));
-    if (board.words.size() > static_cast<std::size_t>(kMaxBoardWords))
-        return Format("{0} words; a board of more than {1} can never be completed",
-                      std::to_string(board.words.size()), std::to_string(kMaxBoardWords));
-    for (std::size_t i = 0; i < board.words.size(); ++i) {
-        const std::u16string& word = board.words[i];
-        if (word.empty()) return Format("word {0} is empty", std::to_string(i + 1));
-        for (char16_t bad : {u'_', u','})
-            if (word.find(bad) != std::u16string::npos)
-                return Format("word \"{0}\" contains \"{1}\"", ToUtf8(word), ToUtf8(bad));
-        for (std::size_t j = 0; j < i; ++j)
-            if (board.words[j] == word)
-                return Format("word \"{0}\" appears twice; finding it once marks both, so the level cannot end",
-                              ToUtf8(word));
-    }
+    if (std::optional<std::string> problem = FindWordListProblem(board.words)) return problem;
     for (const auto& tile : board.wordTiles)
         if (tile.hasLetter && tile.letter == u',') return std::string("a letter is \",\"");
 
-    std::size_t letters = 0, wordLetters = 0;
-    for (const auto& tile : board.wordTiles) letters += tile.hasLetter ? 1 : 0;
-    for (const auto& word : board.words) wordLetters += word.size();
-    if (letters != wordLetters)
+    if (const auto [letters, wordLetters] = LetterCounts(board); letters != wordLetters)
         return Format("{0} letters on the board for {1} letters of words", std::to_string(letters),
                       std::to_string(wordLetters));
 
     const std::optional<WordChains> chains = FindWordChains(board);
     if (!chains) return std::string("the words cannot be traced on the letters using every letter exactly once");
 
-    if (auto rejected = FindRejectedOrder(board, *chains, Fnv1a(board.id))) {
+    if (auto rejected = FindRejectedOrder(board, *chains, Fnv1a32(board.id))) {
         const std::u16string& last = board.words[static_cast<std::size_t>(rejected->order.back())];
         return Format("finding the words in the order {0} takes \"{1}\" back", OrderText(board, rejected->order),
                       ToUtf8(last));

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "board/word_board.h"
@@ -18,6 +19,15 @@ using WordChains = std::vector<std::vector<int>>;
 inline constexpr int kMaxBoardWords = 12;
 inline constexpr int kAllOrdersUpTo = 6;
 inline constexpr int kRandomOrders = 2000;
+
+// What makes a list of words unfit for any board, whatever its letters: more than
+// kMaxBoardWords words, an empty word, a word holding a separator of the board file,
+// or a word listed twice. Nothing when the list is fit.
+std::optional<std::string> FindWordListProblem(const std::vector<std::u16string>& words);
+
+// FNV-1a (32 bits) of the bytes of `text`. Seeds derive from board ids through it, so
+// a board is checked, and built, the same way on every machine.
+std::uint32_t Fnv1a32(std::string_view text);
 
 // Exact search for chains that spell every word, each lettered position used
 // by exactly one word. The first such set found, or nothing.

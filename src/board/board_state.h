@@ -12,6 +12,8 @@
 
 namespace tilvora {
 
+class WordBoard;
+
 struct BoardState {
     using TileState = tilvora::TileState;
     // (word index into `words`, letter position within that word), both from 0.
@@ -27,5 +29,10 @@ struct BoardState {
     std::int32_t nextHintIndex = 0;
     std::vector<HintLetter> hintLettersShown;  // in the order of revealing
 };
+
+// The record of a level started afresh on `board`: no word found, every lettered
+// position UsedButNotFound with its letter, every other NotUsed with letter 0, no
+// revealed letters. The game, the content check and its trace replay all start here.
+BoardState NewBoardState(const WordBoard& board, std::string language);
 
 }  // namespace tilvora

@@ -234,25 +234,7 @@ void GameManager::StartLevel(const std::string& category, std::int32_t levelInde
 }
 
 std::shared_ptr<BoardState> GameManager::CreateNewBoardState(const WordBoard& wordBoard) const {
-    auto boardState = std::make_shared<BoardState>();
-    boardState->wordBoardId = wordBoard.id;
-    boardState->wordBoardSize = wordBoard.size;
-    boardState->words = wordBoard.words;
-    boardState->nextHintIndex = 0;
-    boardState->language = SelectedLanguage();
-    boardState->foundWords.assign(wordBoard.words.size(), false);
-    boardState->tileStates.reserve(wordBoard.wordTiles.size());
-    boardState->tileLetters.reserve(wordBoard.wordTiles.size());
-    for (const WordBoard::WordTile& tile : wordBoard.wordTiles) {
-        if (tile.hasLetter) {
-            boardState->tileLetters.push_back(tile.letter);
-            boardState->tileStates.push_back(TileState::UsedButNotFound);
-        } else {
-            boardState->tileLetters.push_back(0);
-            boardState->tileStates.push_back(TileState::NotUsed);
-        }
-    }
-    return boardState;
+    return std::make_shared<BoardState>(NewBoardState(wordBoard, SelectedLanguage()));
 }
 
 void GameManager::SetupActiveBoard() {
@@ -440,9 +422,7 @@ void GameManager::StartDailyPuzzle() {
 
 bool GameManager::CheckBoard(const std::vector<LetterTile*>& /*letterTile*/) const {
     if (!activeBoardState_) return true;
-    const BoardState& board = *activeBoardState_;
-    return tilvora::CheckBoard(board.words, board.foundWords, board.tileStates, board.tileLetters,
-                               board.wordBoardSize);
+    return tilvora::CheckBoard(*activeBoardState_);
 }
 
 }  // namespace tilvora

@@ -45,7 +45,7 @@ TEST(CheckShippableBoard, NamesTheFirstFault) {
         {"the AT/CAT board", "Animals_0,3,AT_CAT,11A11T00000000000011C11A11T", nullptr},
         {"a word twice", "X_0,3,RED_RED_SKY,11R11E11D11R11E11D11S11K11Y",
          "word \"RED\" appears twice; finding it once marks both, so the level cannot end"},
-        {"an empty word", "X_0,3,RED__TANSKY,11R11E11D11T11A11N11S11K11Y", "word 2 is empty"},
+        {"an empty word", "X_0,3,RED__TANSKY,11R11E11D11T11A11N11S11K11Y", "word 2 is empty: two separators in a row"},
         {"a letter short", "X_0,3,RED_TAN_SKY,11R11E11D11T11A11N11S11K000", "8 letters on the board for 9 letters of words"},
         {"untraceable", "X_0,3,RED_TAN_SKY,11R11E11D11T11A11N11S11Y11K",
          "the words cannot be traced on the letters using every letter exactly once"},

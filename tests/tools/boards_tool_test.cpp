@@ -182,7 +182,7 @@ TEST(Build, NamesTheLevelsThatCannotBeBuiltAndFails) {
     EXPECT_TRUE(lines[1].starts_with("en/Bad_2: line 3 of ")) << lines[1];
     EXPECT_TRUE(lines[1].ends_with(" is empty")) << lines[1];
     EXPECT_EQ(lines[2], "en/Bad_3: 13 words; a board of more than 12 can never be completed");
-    EXPECT_EQ(lines[3], "en/Bad_4: two spaces in a row make an empty word");
+    EXPECT_EQ(lines[3], "en/Bad_4: word 2 is empty: two separators in a row");
     EXPECT_EQ(lines[4], "en/Bad_5: word \"S_Y\" contains \"_\"");
     EXPECT_TRUE(lines[5].starts_with("6 boards, 1 written, 0 unchanged, 5 failures, ")) << lines[5];
     EXPECT_TRUE(fs::exists(options.outDir / "en" / "Bad_0")) << "the good level is still built";

@@ -59,15 +59,6 @@ int Jobs(int requested) {
     return std::max(1u, std::thread::hardware_concurrency());
 }
 
-std::uint32_t Fnv1a(std::string_view text) {
-    std::uint32_t h = 2166136261u;
-    for (unsigned char c : text) {
-        h ^= c;
-        h *= 16777619u;
-    }
-    return h;
-}
-
 class ProgressBar {
 public:
     ProgressBar(std::ostream& err, bool enabled, std::size_t total) : err_(err), enabled_(enabled), total_(total) {}
@@ -93,26 +84,6 @@ private:
     std::chrono::steady_clock::time_point last_{};
 };
 
-// Problems of a word list that no seed can mend.
-std::optional<std::string> WordListProblem(const std::vector<std::u16string>& words) {
-    WordBoard probe;
-    probe.words = words;
-    if (words.size() > static_cast<std::size_t>(kMaxBoardWords))
-        return Format("{0} words; a board of more than {1} can never be completed", std::to_string(words.size()),
-                      std::to_string(kMaxBoardWords));
-    for (std::size_t i = 0; i < words.size(); ++i) {
-        if (words[i].empty()) return std::string("two spaces in a row make an empty word");
-        for (char16_t bad : {u'_', u','})
-            if (words[i].find(bad) != std::u16string::npos)
-                return Format("word \"{0}\" contains \"{1}\"", ToUtf8(words[i]), ToUtf8(bad));
-        for (std::size_t j = 0; j < i; ++j)
-            if (words[j] == words[i])
-                return Format("word \"{0}\" appears twice; finding it once marks both, so the level cannot end",
-                              ToUtf8(words[i]));
-    }
-    return std::nullopt;
-}
-
 struct Level {
     std::string lang;
     std::string id;
@@ -126,7 +97,7 @@ struct Level {
 
 std::int32_t BuildSeed(std::string_view lang, std::string_view id, int attempt) {
     const std::string key = std::string(lang) + "/" + std::string(id);
-    const std::uint64_t v = (static_cast<std::uint64_t>(Fnv1a(key)) +
+    const std::uint64_t v = (static_cast<std::uint64_t>(Fnv1a32(key)) +
                              static_cast<std::uint64_t>(attempt) * 2654435761ull) % 2147483647ull;
     return static_cast<std::int32_t>(v);
 }
@@ -198,7 +169,8 @@ int Build(const BuildOptions& options, std::ostream& out, std::ostream& err) {
                 }
                 std::vector<std::u16string> words;
                 for (const std::string& w : Split(line, ' ')) words.push_back(ToUtf16(w));
-                if (std::optional<std::string> problem = WordListProblem(words)) {
+                // No seed can mend these.
+                if (std::optional<std::string> problem = FindWordListProblem(words)) {
                     failures[key] = *problem;
                     continue;
                 }
@@ -387,13 +359,9 @@ int Trace(const fs::path& boardFile, const std::vector<std::string>& found, std:
     }
     const WordBoard& board = *parse.board;
     const int positions = board.size * board.size;
-    std::vector<TileState> states;
-    std::vector<char16_t> letters;
-    for (const auto& tile : board.wordTiles) {
-        states.push_back(tile.hasLetter ? TileState::UsedButNotFound : TileState::NotUsed);
-        letters.push_back(tile.hasLetter ? tile.letter : char16_t{0});
-    }
-    std::vector<bool> foundWords(board.words.size(), false);
+    BoardState state = NewBoardState(board, {});
+    std::vector<TileState>& states = state.tileStates;
+    std::vector<bool>& foundWords = state.foundWords;
 
     for (const std::string& trace : found) {
         const std::size_t colon = trace.rfind(':');
@@ -418,7 +386,7 @@ int Trace(const fs::path& boardFile, const std::vector<std::string>& found, std:
         if (path.size() != word.size()) return bad("the positions do not spell the word");
         for (std::size_t i = 0; i < path.size(); ++i) {
             const auto p = static_cast<std::size_t>(path[i]);
-            if (states[p] != TileState::UsedButNotFound || letters[p] != word[i])
+            if (states[p] != TileState::UsedButNotFound || state.tileLetters[p] != word[i])
                 return bad("the positions do not spell the word on free letters");
             if (std::count(path.begin(), path.end(), path[i]) > 1) return bad("a position is used twice");
             if (i > 0) {
@@ -431,7 +399,7 @@ int Trace(const fs::path& boardFile, const std::vector<std::string>& found, std:
         for (int p : path) states[static_cast<std::size_t>(p)] = TileState::Found;
         for (std::size_t i = 0; i < board.words.size(); ++i)
             if (board.words[i] == word) foundWords[i] = true;
-        const bool accepted = CheckBoard(board.words, foundWords, states, letters, board.size);
+        const bool accepted = CheckBoard(state);
         if (!accepted) {
             for (int p : path) states[static_cast<std::size_t>(p)] = TileState::UsedButNotFound;
             for (std::size_t i = 0; i < board.words.size(); ++i)
