@@ -106,12 +106,9 @@ void WordGrid::Setup(const BoardState& boardState) {
             slot->SetParent(row, /*worldPositionStays=*/false);
             slot->transform()->SetLocalScale({1, 1, 1});
             slot->SetActive(true);
-            if (auto* element = slot->GetComponent<LayoutElement>()) {
-                element->preferredWidth = tileSize;
-                element->preferredHeight = tileSize;
-            } else {
-                AddTileLayoutElement(slot);
-            }
+            // A slot keeps the layout element it already has (from an earlier level, or
+            // one its template brought).
+            if (!slot->GetComponent<LayoutElement>()) AddTileLayoutElement(slot);
             GridTile tile;
             tile.gridTileObject = slot;
             tile.letter = word[j];

@@ -104,6 +104,21 @@ TEST_F(WordGridTest, ASingleWordHasOneRowAndNoSpacer) {
     EXPECT_EQ(ChildNames(grid().rowObjects[0].get()), std::vector<std::string>(3, "answer_slot"));
 }
 
+TEST_F(WordGridTest, ASlotWithALayoutElementOfItsOwnKeepsIt) {
+    // The first slot the pool hands out already carries an element of another size.
+    GameObject* own = grid().tilePool.instantiatedObjects().front().get();
+    auto* element = own->AddComponent<LayoutElement>();
+    element->preferredWidth = 60;
+    element->preferredHeight = 60;
+    SetupBoth(MakeBoardState({u"CA", u"T."}, {u"CAT"}));
+
+    ASSERT_EQ(Slots(u"CAT")[0].gridTileObject.get(), own);
+    EXPECT_EQ(own->GetComponents<LayoutElement>().size(), 1u);
+    EXPECT_EQ(own->rectTransform()->rect().size(), glm::vec2(60, 60));
+    // The others get one of tileSize.
+    EXPECT_EQ(Slots(u"CAT")[1].gridTileObject->rectTransform()->rect().size(), glm::vec2(80, 80));
+}
+
 TEST_F(WordGridTest, FoundWordsAndRevealedLettersAreShownAtSetup) {
     BoardState state = CatNoBird();
     state.foundWords = {false, true, false};
