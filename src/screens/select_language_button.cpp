@@ -54,8 +54,9 @@ void SelectLanguageButton::ResetButtonColor() {
 }
 
 void SelectLanguageButton::selectLanguage() {
-    for (SelectLanguageButton* other : scene().FindObjectsOfType<SelectLanguageButton>(/*includeInactive=*/true))
-        other->ResetButtonColor();
+    // The buttons in the scene, not the inactive template they were copied from: it
+    // never went through Setup, so a reset would give it colours it never had.
+    for (SelectLanguageButton* other : scene().FindObjectsOfType<SelectLanguageButton>()) other->ResetButtonColor();
     SetButtonColor();
     if (UIScreenController::Exists())
         UIScreenController::Instance()->selectLanguageButtonClicked(langWithAbbr.abbr);

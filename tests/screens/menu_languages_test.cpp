@@ -83,6 +83,18 @@ TEST_F(LanguageScreenTest, PressingTheMarkedLanguageAgainReturnsToMain) {
     EXPECT_EQ(engine().preferences().GetString("language"), "en");
 }
 
+TEST_F(LanguageScreenTest, APressLeavesTheTemplateButtonAsItWasBuilt) {
+    Boot();
+    auto* panel = engine().scene().FindObjectOfType<LanguageButtonsPanel>();
+    ASSERT_NE(panel, nullptr);
+    Button* templ = panel->selectLanguageButtonTemplate->GetComponent<Button>();
+    const ColorBlock built = templ->colors;
+    Click("English");
+    Settle();
+    EXPECT_EQ(templ->colors.normalColor, built.normalColor);
+    EXPECT_EQ(templ->colors.pressedColor, built.pressedColor);
+}
+
 TEST_F(LanguageScreenTest, EachLanguageKeepsItsOwnCurrentLevel) {
     Boot("en");
     gm()->StartLevel("Animals", 1);
