@@ -18,7 +18,6 @@ public:
     void Start();
     void Stop();
     std::int64_t ElapsedMilliseconds() const;
-    bool IsRunning() const { return running_; }
 
 private:
     using Clock = std::chrono::steady_clock;

@@ -33,9 +33,6 @@ struct JsonData {
     JsonData(List v) : value(std::move(v)) {}
     JsonData(Map v) : value(std::move(v)) {}
 
-    static JsonData MakeList(List v = {}) { return JsonData(std::move(v)); }
-    static JsonData MakeMap(Map v = {}) { return JsonData(std::move(v)); }
-
     std::variant<std::int32_t, bool, std::string, List, Map> value;
 };
 
