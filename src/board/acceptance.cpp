@@ -285,4 +285,17 @@ bool CheckBoard(const BoardState& state) {
     return CheckBoard(state.words, state.foundWords, state.tileStates, state.tileLetters, state.wordBoardSize);
 }
 
+bool EnterTracedWord(BoardState& state, const std::u16string& word, const std::vector<int>& positions) {
+    auto mark = [&](bool found) {
+        for (int p : positions)
+            state.tileStates[static_cast<std::size_t>(p)] = found ? TileState::Found : TileState::UsedButNotFound;
+        for (std::size_t i = 0; i < state.words.size(); ++i)
+            if (state.words[i] == word) state.foundWords[i] = found;
+    };
+    mark(true);
+    const bool accepted = CheckBoard(state);
+    if (!accepted) mark(false);
+    return accepted;
+}
+
 }  // namespace tilvora

@@ -55,4 +55,9 @@ bool CheckBoard(const std::vector<std::u16string>& words, const std::vector<bool
                 std::int32_t wordBoardSize);
 bool CheckBoard(const BoardState& state);
 
+// The word-found flow on the record alone: marks `positions` Found and every entry
+// equal to `word` found, asks CheckBoard, and on a reject puts both back. Positions
+// must lie on the board.
+bool EnterTracedWord(BoardState& state, const std::u16string& word, const std::vector<int>& positions);
+
 }  // namespace tilvora

@@ -7,38 +7,25 @@
 namespace tilvora {
 namespace {
 
-// A level in play: rows of letters ('.' = no letter), its words, and what has been found.
+// A level in play: rows of letters ('.' = no letter) and its words, nothing found yet.
 struct Level {
-    Level(std::vector<std::u16string> rows, std::vector<std::u16string> levelWords) : words(std::move(levelWords)) {
-        size = static_cast<int>(rows.size());
+    Level(const std::vector<std::u16string>& rows, std::vector<std::u16string> words) {
+        state.wordBoardSize = static_cast<int>(rows.size());
         for (const auto& row : rows)
             for (char16_t c : row) {
-                letters.push_back(c == u'.' ? 0 : c);
-                states.push_back(c == u'.' ? TileState::NotUsed : TileState::UsedButNotFound);
+                state.tileLetters.push_back(c == u'.' ? 0 : c);
+                state.tileStates.push_back(c == u'.' ? TileState::NotUsed : TileState::UsedButNotFound);
             }
-        found.assign(words.size(), false);
+        state.foundWords.assign(words.size(), false);
+        state.words = std::move(words);
     }
 
-    // Enters a traced word as the word-found flow does, runs the rule, and takes
-    // the word back on a reject.
+    // Enters a traced word as the word-found flow does; a rejected word is taken back.
     bool Trace(const std::u16string& word, const std::vector<int>& positions) {
-        for (int p : positions) states[static_cast<std::size_t>(p)] = TileState::Found;
-        for (std::size_t i = 0; i < words.size(); ++i)
-            if (words[i] == word) found[i] = true;
-        const bool accepted = CheckBoard(words, found, states, letters, size);
-        if (!accepted) {
-            for (int p : positions) states[static_cast<std::size_t>(p)] = TileState::UsedButNotFound;
-            for (std::size_t i = 0; i < words.size(); ++i)
-                if (words[i] == word) found[i] = false;
-        }
-        return accepted;
+        return EnterTracedWord(state, word, positions);
     }
 
-    std::vector<std::u16string> words;
-    std::vector<bool> found;
-    std::vector<TileState> states;
-    std::vector<char16_t> letters;
-    int size = 0;
+    BoardState state;
 };
 
 TEST(AcceptanceRule, AtCatBoardRejectsTheTraceThatStrandsTheC) {
@@ -66,12 +53,12 @@ TEST(AcceptanceRule, TracesFollowDiagonalsAndSnakes) {
 TEST(AcceptanceRule, ATileServesOneWordPerOrder) {
     // AB and CB both need the single B.
     Level level({u"AB", u"C."}, {u"AB", u"CB"});
-    EXPECT_FALSE(CheckBoard(level.words, level.found, level.states, level.letters, level.size));
+    EXPECT_FALSE(CheckBoard(level.state));
 }
 
 TEST(AcceptanceRule, LettersCompareExactly) {
     Level level({u"ab", u".."}, {u"AB"});
-    EXPECT_FALSE(CheckBoard(level.words, level.found, level.states, level.letters, level.size));
+    EXPECT_FALSE(CheckBoard(level.state));
 }
 
 TEST(AcceptanceRule, ThirteenWordsAreAlwaysRejected) {
@@ -95,7 +82,7 @@ TEST(AcceptanceRule, ThirteenWordsAreAlwaysRejected) {
 
 TEST(AcceptanceRule, EmptyWordHasNothingToTrace) {
     Level level({u"AB", u".."}, {u"AB", u""});
-    EXPECT_TRUE(CheckBoard(level.words, level.found, level.states, level.letters, level.size));
+    EXPECT_TRUE(CheckBoard(level.state));
 }
 
 TEST(WordOrders, ThreeWordsInSwapOrder) {

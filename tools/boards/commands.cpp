@@ -360,8 +360,6 @@ int Trace(const fs::path& boardFile, const std::vector<std::string>& found, std:
     const WordBoard& board = *parse.board;
     const int positions = board.size * board.size;
     BoardState state = NewBoardState(board, {});
-    std::vector<TileState>& states = state.tileStates;
-    std::vector<bool>& foundWords = state.foundWords;
 
     for (const std::string& trace : found) {
         const std::size_t colon = trace.rfind(':');
@@ -381,12 +379,12 @@ int Trace(const fs::path& boardFile, const std::vector<std::string>& found, std:
         }
         // The letter board reports only unfound words traced over free neighbouring letters.
         bool unfound = false;
-        for (std::size_t i = 0; i < board.words.size(); ++i) unfound |= board.words[i] == word && !foundWords[i];
+        for (std::size_t i = 0; i < board.words.size(); ++i) unfound |= board.words[i] == word && !state.foundWords[i];
         if (!unfound) return bad("\"" + ToUtf8(word) + "\" is not an unfound word of the board");
         if (path.size() != word.size()) return bad("the positions do not spell the word");
         for (std::size_t i = 0; i < path.size(); ++i) {
             const auto p = static_cast<std::size_t>(path[i]);
-            if (states[p] != TileState::UsedButNotFound || state.tileLetters[p] != word[i])
+            if (state.tileStates[p] != TileState::UsedButNotFound || state.tileLetters[p] != word[i])
                 return bad("the positions do not spell the word on free letters");
             if (std::count(path.begin(), path.end(), path[i]) > 1) return bad("a position is used twice");
             if (i > 0) {
@@ -396,15 +394,7 @@ int Trace(const fs::path& boardFile, const std::vector<std::string>& found, std:
             }
         }
 
-        for (int p : path) states[static_cast<std::size_t>(p)] = TileState::Found;
-        for (std::size_t i = 0; i < board.words.size(); ++i)
-            if (board.words[i] == word) foundWords[i] = true;
-        const bool accepted = CheckBoard(state);
-        if (!accepted) {
-            for (int p : path) states[static_cast<std::size_t>(p)] = TileState::UsedButNotFound;
-            for (std::size_t i = 0; i < board.words.size(); ++i)
-                if (board.words[i] == word) foundWords[i] = false;
-        }
+        const bool accepted = EnterTracedWord(state, word, path);
         out << (accepted ? "accept" : "reject") << "\n";
     }
     return 0;
