@@ -2,14 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include <SDL.h>
+#include <fmt/format.h>
 
 #include "platform/canvas.h"
 #include "platform/game_object.h"
 #include "platform/graphic.h"
 #include "platform/rect_transform.h"
+#include "platform/sdl/baked_images.h"
 #include "platform/sdl/picture_textures.h"
 #include "platform/sdl/text_cache.h"
 #include "platform/text.h"
@@ -55,49 +58,122 @@ struct Piece {
     float s0, t0, s1, t1;
 };
 
-SDL_Color ToSdl(Color c) { return SDL_Color{ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
 
+// False when nothing of the rectangle (screen pixels, y down) would reach the screen:
+// outside the viewport or the clip. Hidden screens that slid away still stand in the
+// draw list; they cost nothing this way.
+bool Reaches(SDL_Renderer* r, float left, float top, float right, float bottom) {
+    SDL_Rect view{};
+    SDL_RenderGetViewport(r, &view);
+    float vl = 0, vt = 0, vr = static_cast<float>(view.w), vb = static_cast<float>(view.h);
+    if (SDL_RenderIsClipEnabled(r)) {
+        SDL_Rect clip{};
+        SDL_RenderGetClipRect(r, &clip);
+        vl = std::max(vl, static_cast<float>(clip.x));
+        vt = std::max(vt, static_cast<float>(clip.y));
+        vr = std::min(vr, static_cast<float>(clip.x + clip.w));
+        vb = std::min(vb, static_cast<float>(clip.y + clip.h));
+    }
+    return right > vl && left < vr && bottom > vt && top < vb;
+}
+
+// The request drawn through the baked cache when there is one, else as it is.
+void Submit(SDL_Renderer* r, BakedImages* baked, const BakedImages::Request& request) {
+    if (baked) baked->Draw(request);
+    else BakedImages::DrawDirect(r, request);
+}
+
+BakedImages::Request RequestFor(SDL_Texture* texture, Color color) {
+    BakedImages::Request request;
+    request.texture = texture;
+    request.r = ToByte(color.r);
+    request.g = ToByte(color.g);
+    request.b = ToByte(color.b);
+    request.a = ToByte(color.a);
+    return request;
+}
+
+// Triangles (screen pixels) as a request: the box around them, corners relative to it.
+// False when nothing of them reaches the screen.
+bool PlaceTriangles(SDL_Renderer* r, std::vector<BakedImages::Vertex> triangles, BakedImages::Request& request) {
+    if (triangles.empty()) return false;
+    float left = triangles[0].x, right = left, top = triangles[0].y, bottom = top;
+    for (const auto& v : triangles) {
+        left = std::min(left, v.x), right = std::max(right, v.x);
+        top = std::min(top, v.y), bottom = std::max(bottom, v.y);
+    }
+    if (!Reaches(r, left, top, right, bottom)) return false;
+    const int x0 = static_cast<int>(std::floor(left)), y0 = static_cast<int>(std::floor(top));
+    request.box = BakedImages::Box{x0, y0, static_cast<int>(std::ceil(right)) - x0 + 1,
+                                   static_cast<int>(std::ceil(bottom)) - y0 + 1};
+    for (auto& v : triangles) {
+        v.x -= static_cast<float>(x0);
+        v.y -= static_cast<float>(y0);
+    }
+    request.triangles = std::move(triangles);
+    return true;
+}
+
+// A texture's pieces: unrotated ones snap to whole pixels and copy, turned ones become
+// triangles; through `baked` when there is one. `opaque` says every pixel of the
+// texture is; `identity` names what a text's texture shows (see BakedImages::Request).
 void DrawPieces(SDL_Renderer* r, SDL_Texture* texture, int texW, int texH, const Frame& f,
-                const std::vector<Piece>& pieces, Color color) {
+                const std::vector<Piece>& pieces, Color color, const void* owner, BakedImages* baked,
+                bool opaque = false, std::string identity = {}) {
     if (texture == nullptr || pieces.empty()) return;
+    BakedImages::Request request = RequestFor(texture, color);
+    request.owner = owner;
+    request.identity = std::move(identity);
     if (f.axisAligned) {
-        SDL_SetTextureColorMod(texture, ToByte(color.r), ToByte(color.g), ToByte(color.b));
-        SDL_SetTextureAlphaMod(texture, ToByte(color.a));
+        int minX = 0, minY = 0, maxX = 0, maxY = 0;
+        long long area = 0;
+        // Edges snap to whole pixels so neighbouring pieces neither gap nor overlap; they
+        // snap from the rounded origin so a moving picture keeps its shape.
+        const float ox = std::round(f.origin.x), oy = std::round(f.origin.y);
         for (const Piece& p : pieces) {
-            // Edges snap to whole pixels so neighbouring pieces neither gap nor overlap.
-            int left = static_cast<int>(std::lround(f.origin.x + p.x0));
-            int right = static_cast<int>(std::lround(f.origin.x + p.x1));
-            int top = static_cast<int>(std::lround(f.origin.y + p.y0));
-            int bottom = static_cast<int>(std::lround(f.origin.y + p.y1));
+            int left = static_cast<int>(ox + std::round(p.x0));
+            int right = static_cast<int>(ox + std::round(p.x1));
+            int top = static_cast<int>(oy + std::round(p.y0));
+            int bottom = static_cast<int>(oy + std::round(p.y1));
             if (right <= left || bottom <= top) continue;
-            SDL_Rect src{static_cast<int>(std::lround(p.s0 * texW)), static_cast<int>(std::lround(p.t0 * texH)),
-                         0, 0};
+            BakedImages::Box src{static_cast<int>(std::lround(p.s0 * texW)), static_cast<int>(std::lround(p.t0 * texH)),
+                                 0, 0};
             src.w = static_cast<int>(std::lround(p.s1 * texW)) - src.x;
             src.h = static_cast<int>(std::lround(p.t1 * texH)) - src.y;
             if (src.w <= 0 || src.h <= 0) continue;
-            SDL_Rect dst{left, top, right - left, bottom - top};
-            SDL_RenderCopy(r, texture, &src, &dst);
+            if (request.pieces.empty()) {
+                minX = left, minY = top, maxX = right, maxY = bottom;
+            } else {
+                minX = std::min(minX, left), minY = std::min(minY, top);
+                maxX = std::max(maxX, right), maxY = std::max(maxY, bottom);
+            }
+            area += static_cast<long long>(right - left) * (bottom - top);
+            request.pieces.push_back({BakedImages::Box{left, top, right - left, bottom - top}, src});
         }
+        if (request.pieces.empty()) return;
+        if (!Reaches(r, static_cast<float>(minX), static_cast<float>(minY), static_cast<float>(maxX),
+                     static_cast<float>(maxY)))
+            return;
+        request.box = BakedImages::Box{minX, minY, maxX - minX, maxY - minY};
+        for (auto& p : request.pieces) {
+            p.dst.x -= minX;
+            p.dst.y -= minY;
+        }
+        request.opaque = opaque && area == static_cast<long long>(request.box.w) * request.box.h;
+        Submit(r, baked, request);
         return;
     }
-    std::vector<SDL_Vertex> vertices;
-    std::vector<int> indices;
-    SDL_Color c = ToSdl(color);
+    std::vector<BakedImages::Vertex> triangles;
     for (const Piece& p : pieces) {
-        int base = static_cast<int>(vertices.size());
-        auto add = [&](float x, float y, float s, float t) {
+        auto corner = [&](float x, float y, float s, float t) {
             vec2 pos = f.At(x, y);
-            vertices.push_back(
-                SDL_Vertex{SDL_FPoint{pos.x, pos.y}, c, SDL_FPoint{std::clamp(s, 0.0f, 1.0f), std::clamp(t, 0.0f, 1.0f)}});
+            return BakedImages::Vertex{pos.x, pos.y, std::clamp(s, 0.0f, 1.0f), std::clamp(t, 0.0f, 1.0f)};
         };
-        add(p.x0, p.y0, p.s0, p.t0);
-        add(p.x1, p.y0, p.s1, p.t0);
-        add(p.x1, p.y1, p.s1, p.t1);
-        add(p.x0, p.y1, p.s0, p.t1);
-        for (int i : {0, 1, 2, 0, 2, 3}) indices.push_back(base + i);
+        const BakedImages::Vertex q[4] = {corner(p.x0, p.y0, p.s0, p.t0), corner(p.x1, p.y0, p.s1, p.t0),
+                                          corner(p.x1, p.y1, p.s1, p.t1), corner(p.x0, p.y1, p.s0, p.t1)};
+        for (int i : {0, 1, 2, 0, 2, 3}) triangles.push_back(q[i]);
     }
-    SDL_RenderGeometry(r, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                       static_cast<int>(indices.size()));
+    if (PlaceTriangles(r, std::move(triangles), request)) Submit(r, baked, request);
 }
 
 // The point where a ray from the centre at `angle` (radians, y up, 0 = right)
@@ -111,7 +187,7 @@ vec2 RayToEdge(float w, float h, float angle) {
 }
 
 void DrawRadial(SDL_Renderer* r, SDL_Texture* texture, const Frame& f, const Image& image, Color color,
-                float x0, float y0, float w, float h) {
+                float x0, float y0, float w, float h, BakedImages* baked) {
     float amount = std::clamp(image.fillAmount, 0.0f, 1.0f);
     if (amount <= 0.0f || w <= 0 || h <= 0) return;
     const float kPi = 3.14159265f;
@@ -123,16 +199,14 @@ void DrawRadial(SDL_Renderer* r, SDL_Texture* texture, const Frame& f, const Ima
     std::vector<float> angles;
     int steps = std::max(1, static_cast<int>(std::ceil(std::abs(sweep) / (kPi / 45))));
     for (int i = 0; i <= steps; ++i) angles.push_back(start + sweep * i / steps);
-    SDL_Color c = ToSdl(color);
-    std::vector<SDL_Vertex> v;
-    std::vector<int> idx;
+    std::vector<BakedImages::Vertex> triangles;
     auto vertex = [&](vec2 local) {
         vec2 pos = f.At(x0 + local.x, y0 + local.y);
         // SDL refuses the whole fan when a coordinate strays below 0 by a rounding (-1e-8).
-        v.push_back(SDL_Vertex{SDL_FPoint{pos.x, pos.y}, c,
-                               SDL_FPoint{std::clamp(local.x / w, 0.0f, 1.0f), std::clamp(local.y / h, 0.0f, 1.0f)}});
+        triangles.push_back(BakedImages::Vertex{pos.x, pos.y, std::clamp(local.x / w, 0.0f, 1.0f),
+                                                std::clamp(local.y / h, 0.0f, 1.0f)});
     };
-    vertex(vec2(w * 0.5f, h * 0.5f));
+    const vec2 centre(w * 0.5f, h * 0.5f);
     vec2 prev = RayToEdge(w, h, angles[0]);
     for (std::size_t i = 1; i < angles.size(); ++i) {
         vec2 next = RayToEdge(w, h, angles[i]);
@@ -153,14 +227,15 @@ void DrawRadial(SDL_Renderer* r, SDL_Texture* texture, const Frame& f, const Ima
         }
         chain.push_back(next);
         for (std::size_t k = 1; k < chain.size(); ++k) {
-            int base = static_cast<int>(v.size());
+            vertex(centre);
             vertex(chain[k - 1]);
             vertex(chain[k]);
-            idx.insert(idx.end(), {0, base, base + 1});
         }
         prev = next;
     }
-    SDL_RenderGeometry(r, texture, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
+    BakedImages::Request request = RequestFor(texture, color);
+    request.owner = &image;
+    if (PlaceTriangles(r, std::move(triangles), request)) Submit(r, baked, request);
 }
 
 float CanvasScaleOf(const DrawItem& item) {
@@ -173,6 +248,25 @@ float CanvasScaleOf(const DrawItem& item) {
 }
 
 }  // namespace
+
+UiRenderer::UiRenderer(SDL_Renderer* renderer, TextCache& text, PictureTextures& pictures)
+    : renderer_(renderer), text_(text), pictures_(pictures) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0)
+        baked_ = std::make_unique<BakedImages>(renderer_);
+}
+
+UiRenderer::~UiRenderer() = default;
+
+bool UiRenderer::Opaque(const PictureTexture& picture) {
+    auto it = opaque_.find(&picture);
+    if (it != opaque_.end()) return it->second;
+    const std::vector<std::uint8_t>& rgba = picture.picture.bitmap.rgba;
+    bool opaque = !rgba.empty();
+    for (std::size_t i = 3; opaque && i < rgba.size(); i += 4) opaque = rgba[i] == 255;
+    opaque_.emplace(&picture, opaque);
+    return opaque;
+}
 
 void UiRenderer::Draw(const std::vector<DrawItem>& items, int screenWidth, int screenHeight, Color background) {
     screenWidth_ = screenWidth;
@@ -194,6 +288,7 @@ void UiRenderer::Draw(const std::vector<DrawItem>& items, int screenWidth, int s
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
     text_.EndFrame();
+    if (baked_) baked_->EndFrame();
 }
 
 bool UiRenderer::ApplyClip(const DrawItem& item) {
@@ -222,7 +317,7 @@ void UiRenderer::DrawImage(const Image& image, const DrawItem& item) {
     if (image.type == Image::Type::Filled) {
         float a = std::clamp(image.fillAmount, 0.0f, 1.0f);
         if (image.fillMethod == Image::FillMethod::Radial360) {
-            DrawRadial(renderer_, pt.texture, f, image, item.color, 0, 0, f.width, f.height);
+            DrawRadial(renderer_, pt.texture, f, image, item.color, 0, 0, f.width, f.height, baked_.get());
             return;
         }
         Piece p{0, 0, f.width, f.height, 0, 0, 1, 1};
@@ -241,7 +336,7 @@ void UiRenderer::DrawImage(const Image& image, const DrawItem& item) {
             p.y1 = f.height * a;
             p.t1 = a;
         }
-        DrawPieces(renderer_, pt.texture, tw, th, f, {p}, item.color);
+        DrawPieces(renderer_, pt.texture, tw, th, f, {p}, item.color, item.graphic, baked_.get(), Opaque(pt));
         return;
     }
 
@@ -254,7 +349,7 @@ void UiRenderer::DrawImage(const Image& image, const DrawItem& item) {
             else h = w / aspect;
             p = Piece{(f.width - w) / 2, (f.height - h) / 2, (f.width + w) / 2, (f.height + h) / 2, 0, 0, 1, 1};
         }
-        DrawPieces(renderer_, pt.texture, tw, th, f, {p}, item.color);
+        DrawPieces(renderer_, pt.texture, tw, th, f, {p}, item.color, item.graphic, baked_.get(), Opaque(pt));
         return;
     }
 
@@ -284,7 +379,7 @@ void UiRenderer::DrawImage(const Image& image, const DrawItem& item) {
                                    ts[row + 1]});
         }
     }
-    DrawPieces(renderer_, pt.texture, tw, th, f, pieces, item.color);
+    DrawPieces(renderer_, pt.texture, tw, th, f, pieces, item.color, item.graphic, baked_.get(), Opaque(pt));
 }
 
 void UiRenderer::DrawText(const Text& label, const DrawItem& item) {
@@ -314,21 +409,15 @@ void UiRenderer::DrawText(const Text& label, const DrawItem& item) {
     TextAlign align = fx < 0.25f ? TextAlign::Left : fx > 0.75f ? TextAlign::Right : TextAlign::Centre;
     const TextTexture* tex = text_.Get(label.text, pixel_size, label.bold, wrap, align);
     if (tex == nullptr) return;
+    // At its own size a text copies pixel for pixel, never resampled.
+    if (f.axisAligned && std::abs(draw_scale - 1.0f) < 1e-3f) draw_scale = 1.0f;
     float dw = tex->width * draw_scale, dh = tex->height * draw_scale;
     float x = (f.width - dw) * fx;
     float y = (f.height - dh) * FractionFromTop(label.alignment);
-    Color color = item.color;
-    if (f.axisAligned && std::abs(draw_scale - 1.0f) < 1e-3f) {
-        // At its own size a text copies pixel for pixel, never resampled.
-        SDL_SetTextureColorMod(tex->texture, ToByte(color.r), ToByte(color.g), ToByte(color.b));
-        SDL_SetTextureAlphaMod(tex->texture, ToByte(color.a));
-        SDL_Rect dst{static_cast<int>(std::lround(f.origin.x + x)), static_cast<int>(std::lround(f.origin.y + y)),
-                     tex->width, tex->height};
-        SDL_RenderCopy(renderer_, tex->texture, nullptr, &dst);
-        return;
-    }
+    std::string identity = fmt::format("text:{}:{}:{}:{}:{}", pixel_size, label.bold ? 1 : 0, wrap,
+                                       static_cast<int>(align), label.text);
     DrawPieces(renderer_, tex->texture, tex->width, tex->height, f, {Piece{x, y, x + dw, y + dh, 0, 0, 1, 1}},
-               color);
+               item.color, item.graphic, baked_.get(), false, std::move(identity));
 }
 
 }  // namespace tilvora::sdl

@@ -10,8 +10,13 @@
 //   Text   -> a cached texture of the text at the canvas's pixel size, wrapped at the
 //             rectangle's width, placed by its alignment, tinted by its colour.
 //   clip   -> SDL_RenderSetClipRect of the intersected RectMasks.
+// Anything that would land wholly off the screen or outside its clip is skipped. On a
+// software renderer pictures and texts are drawn through BakedImages: once at their
+// drawn size, colour and turn, then copied 1:1 while they look the same.
 // World space is screen pixels with y up; the renderer flips y.
 #include <cstdint>
+#include <map>
+#include <memory>
 
 #include "platform/draw_list.h"
 #include "platform/ui_types.h"
@@ -25,13 +30,19 @@ class Text;
 
 namespace tilvora::sdl {
 
+class BakedImages;
+struct PictureTexture;
 class PictureTextures;
 class TextCache;
 
 class UiRenderer {
 public:
-    UiRenderer(SDL_Renderer* renderer, TextCache& text, PictureTextures& pictures)
-        : renderer_(renderer), text_(text), pictures_(pictures) {}
+    // A software renderer keeps pictures and texts baked as they are drawn (see
+    // baked_images.h); a GPU renderer draws them as they are.
+    UiRenderer(SDL_Renderer* renderer, TextCache& text, PictureTextures& pictures);
+    ~UiRenderer();
+    UiRenderer(const UiRenderer&) = delete;
+    UiRenderer& operator=(const UiRenderer&) = delete;
 
     // Clears to `background` and draws every item; does not present.
     void Draw(const std::vector<DrawItem>& items, int screenWidth, int screenHeight,
@@ -43,10 +54,13 @@ private:
     void DrawImage(const Image& image, const DrawItem& item);
     void DrawText(const Text& text, const DrawItem& item);
     bool ApplyClip(const DrawItem& item);
+    bool Opaque(const PictureTexture& picture);
 
     SDL_Renderer* renderer_;
     TextCache& text_;
     PictureTextures& pictures_;
+    std::unique_ptr<BakedImages> baked_;
+    std::map<const void*, bool> opaque_;  // per picture: every pixel opaque
     int screenHeight_ = 0;
     int screenWidth_ = 0;
     int itemsDrawn_ = 0;
