@@ -93,6 +93,13 @@ protected:
             Settle(40);
         }
     }
+    // Shows the game screen, starts the level and finds its words.
+    void PlayLevel(const char* category, int index, const std::vector<std::vector<int>>& words) {
+        controller->Show(C::GameScreenId, false, false);
+        gm->StartLevel(category, index);
+        Play(words);
+        Settle();
+    }
     static std::vector<std::vector<int>> Rows() { return {{0, 1, 2}, {3, 4, 5}, {6, 7, 8}}; }
     static std::vector<std::vector<int>> AtCat() { return {{0, 1}, {6, 7, 8}}; }
     int Showings(const char* id) { return static_cast<int>(screens[id]->showings.size()); }
@@ -144,14 +151,9 @@ TEST_F(CompletionTest, TheLastOpenLevelOfACategoryEarnsAHintAndEndsOnTheList) {
 
 TEST_F(CompletionTest, ACategoryOfOneLevelEarnsAHintTheFirstTimeOnly) {
     BootOnGameScreen();
-    gm->StartLevel("Colors", 0);
-    Play(Rows());
-    Settle();
+    PlayLevel("Colors", 0, Rows());
     EXPECT_EQ(gm->CurrentHints(), 4);
-    controller->Show(C::GameScreenId, false, false);
-    gm->StartLevel("Colors", 0);
-    Play(Rows());
-    Settle();
+    PlayLevel("Colors", 0, Rows());
     EXPECT_FALSE(HintEarnedShown());
     EXPECT_EQ(gm->CurrentHints(), 4);
     EXPECT_EQ(gm->totalCompletedLevels(), 2);
@@ -173,10 +175,7 @@ TEST_F(CompletionTest, InterstitialsAreRequestedEveryConfiguredNumberOfCompletio
     BootOnGameScreen();
     std::vector<int> requestedAfter;
     for (int completion = 1; completion <= 6; ++completion) {
-        controller->Show(C::GameScreenId, false, false);
-        gm->StartLevel("Colors", 0);
-        Play(Rows());
-        Settle();
+        PlayLevel("Colors", 0, Rows());
         if (interstitialsRequested > static_cast<int>(requestedAfter.size())) requestedAfter.push_back(completion);
     }
     EXPECT_EQ(requestedAfter, (std::vector<int>{2, 4, 6}));
@@ -184,12 +183,7 @@ TEST_F(CompletionTest, InterstitialsAreRequestedEveryConfiguredNumberOfCompletio
 
 TEST_F(CompletionTest, WithoutAnAdsControllerTheCounterKeepsFalling) {
     BootOnGameScreen();
-    for (int completion = 1; completion <= 3; ++completion) {
-        controller->Show(C::GameScreenId, false, false);
-        gm->StartLevel("Colors", 0);
-        Play(Rows());
-        Settle();
-    }
+    for (int completion = 1; completion <= 3; ++completion) PlayLevel("Colors", 0, Rows());
     EXPECT_EQ(interstitialsRequested, 0);
     EXPECT_EQ(gm->LevelsToCompleteBeforeAd(), -1);
 }

@@ -53,6 +53,15 @@ std::vector<std::string> Lines(const std::string& text) {
     return lines;
 }
 
+// Build from DIR/words into DIR/<out> on `jobs` threads.
+BuildOptions BuildIn(const TempDir& dir, const char* out = "boards", int jobs = 0) {
+    BuildOptions options;
+    options.wordsDir = dir.path() / "words";
+    options.outDir = dir.path() / out;
+    options.jobs = jobs;
+    return options;
+}
+
 struct ToolRun {
     int status = 0;
     std::string out, err;
@@ -116,10 +125,7 @@ TEST(Build, WritesOneFileALineThatCheckPassesAndRewritesNothingUnchanged) {
     TempDir dir;
     Write(dir.path() / "words" / "en" / "Colors.txt", "RED TAN SKY\nPINK GOLD TEAL LIME\r\n");
     Write(dir.path() / "words" / "tr" / "Renkler.txt", "\xEF\xBB\xBFMOR SARI AL\n");
-    BuildOptions options;
-    options.wordsDir = dir.path() / "words";
-    options.outDir = dir.path() / "boards";
-    options.jobs = 2;
+    const BuildOptions options = BuildIn(dir, "boards", 2);
     std::ostringstream out, err;
     ASSERT_EQ(Build(options, out, err), 0) << out.str() << err.str();
     EXPECT_TRUE(Lines(out.str()).back().starts_with("3 boards, 3 written, 0 unchanged, 0 failures, ")) << out.str();
@@ -150,13 +156,8 @@ TEST(Build, IsDeterministicWhateverTheNumberOfJobs) {
     TempDir dir;
     Write(dir.path() / "words" / "en" / "Animals.txt",
           "CAT DOG COW\nBEAR TIGER\nDUCK SHEEP\nGOAT HORSE\nNOSE NECK FOOT BACK\nPILOT BAKER FARMER NURSE CHEF\n");
-    BuildOptions one;
-    one.wordsDir = dir.path() / "words";
-    one.outDir = dir.path() / "one";
-    one.jobs = 1;
-    BuildOptions many = one;
-    many.outDir = dir.path() / "many";
-    many.jobs = 6;
+    const BuildOptions one = BuildIn(dir, "one", 1);
+    const BuildOptions many = BuildIn(dir, "many", 6);
     std::ostringstream out, err;
     ASSERT_EQ(Build(one, out, err), 0) << out.str();
     ASSERT_EQ(Build(many, out, err), 0) << out.str();
@@ -171,9 +172,7 @@ TEST(Build, NamesTheLevelsThatCannotBeBuiltAndFails) {
     TempDir dir;
     Write(dir.path() / "words" / "en" / "Bad.txt",
           "RED TAN SKY\nRED RED SKY\n\nA B C D E F G H I J K L M\nRED  TAN SKY\nS_Y RED TAN\n");
-    BuildOptions options;
-    options.wordsDir = dir.path() / "words";
-    options.outDir = dir.path() / "boards";
+    const BuildOptions options = BuildIn(dir);
     std::ostringstream out, err;
     EXPECT_EQ(Build(options, out, err), 1);
     const std::vector<std::string> lines = Lines(out.str());
