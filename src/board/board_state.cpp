@@ -26,4 +26,10 @@ BoardState NewBoardState(const WordBoard& board, std::string language) {
     return state;
 }
 
+bool NamesALetter(const BoardState& state, const BoardState::HintLetter& hint) {
+    const auto [wordIndex, letterIndex] = hint;
+    return wordIndex >= 0 && wordIndex < static_cast<std::int32_t>(state.words.size()) && letterIndex >= 0 &&
+           letterIndex < static_cast<std::int32_t>(state.words[static_cast<std::size_t>(wordIndex)].size());
+}
+
 }  // namespace tilvora

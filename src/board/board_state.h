@@ -35,4 +35,8 @@ struct BoardState {
 // revealed letters. The game, the content check and its trace replay all start here.
 BoardState NewBoardState(const WordBoard& board, std::string language);
 
+// True when `hint` names a letter of one of the record's words, so the word grid can
+// show it.
+bool NamesALetter(const BoardState& state, const BoardState::HintLetter& hint);
+
 }  // namespace tilvora

@@ -214,13 +214,9 @@ void GameManager::StartLevel(const std::string& category, std::int32_t levelInde
     // Letters revealed on an older version of the board may not fit the board now in the
     // file; the word grid must only be asked for letters that exist, each once.
     std::vector<BoardState::HintLetter> kept;
-    for (const BoardState::HintLetter& hint : hintLettersShown) {
-        const auto [wordIndex, letterIndex] = hint;
-        const bool fits = wordIndex >= 0 && wordIndex < static_cast<int>(boardState->words.size()) &&
-                          letterIndex >= 0 &&
-                          letterIndex < static_cast<int>(boardState->words[static_cast<std::size_t>(wordIndex)].size());
-        if (fits && std::find(kept.begin(), kept.end(), hint) == kept.end()) kept.push_back(hint);
-    }
+    for (const BoardState::HintLetter& hint : hintLettersShown)
+        if (NamesALetter(*boardState, hint) && std::find(kept.begin(), kept.end(), hint) == kept.end())
+            kept.push_back(hint);
     if (kept.size() != hintLettersShown.size())
         log::Warning(fmt::format("[GameManager] Dropped {} revealed letters of {} that do not fit its board.",
                                  hintLettersShown.size() - kept.size(), levelKey));

@@ -36,27 +36,33 @@ fs::path GameManager::SaveDataPath() const {
 
 JsonData GameManager::ConvertBoardStateToJson(const BoardState& boardState) {
     JsonData::List words;
+    words.reserve(boardState.words.size());
     for (const std::u16string& w : boardState.words) words.emplace_back(ToUtf8(w));
     JsonData::List foundWords;
+    foundWords.reserve(boardState.foundWords.size());
     for (bool f : boardState.foundWords) foundWords.emplace_back(f);
     JsonData::List tileStates;
+    tileStates.reserve(boardState.tileStates.size());
     for (TileState s : boardState.tileStates) tileStates.emplace_back(static_cast<std::int32_t>(s));
     JsonData::List tileLetters;
+    tileLetters.reserve(boardState.tileLetters.size());
     for (char16_t c : boardState.tileLetters) tileLetters.emplace_back(LetterText(c));
     JsonData::List hintLetters;
     for (const auto& [wordIndex, letterIndex] : boardState.hintLettersShown)
         hintLetters.emplace_back(Format("{0},{1}", std::to_string(wordIndex), std::to_string(letterIndex)));
-    return JsonData::Map{
-        {"wordBoardId", boardState.wordBoardId},
-        {"wordBoardSize", boardState.wordBoardSize},
-        {"nextHintIndex", boardState.nextHintIndex},
-        {"language", boardState.language},
-        {"words", std::move(words)},
-        {"foundWords", std::move(foundWords)},
-        {"tileStates", std::move(tileStates)},
-        {"tileLetters", std::move(tileLetters)},
-        {"hintLetters", std::move(hintLetters)},
-    };
+    // Members are moved in one by one: a braced list would copy every list once more.
+    JsonData::Map map;
+    map.reserve(9);
+    map.emplace_back("wordBoardId", boardState.wordBoardId);
+    map.emplace_back("wordBoardSize", boardState.wordBoardSize);
+    map.emplace_back("nextHintIndex", boardState.nextHintIndex);
+    map.emplace_back("language", boardState.language);
+    map.emplace_back("words", std::move(words));
+    map.emplace_back("foundWords", std::move(foundWords));
+    map.emplace_back("tileStates", std::move(tileStates));
+    map.emplace_back("tileLetters", std::move(tileLetters));
+    map.emplace_back("hintLetters", std::move(hintLetters));
+    return map;
 }
 
 JsonData GameManager::ConvertActiveStateToJson(const ActiveState& state) {
@@ -70,28 +76,30 @@ JsonData GameManager::ConvertActiveStateToJson(const ActiveState& state) {
 
 JsonData GameManager::BuildSnapshot() const {
     JsonData::List boardStates;
+    boardStates.reserve(savedBoardStates_.size());
     for (const auto& [key, boardState] : savedBoardStates_) boardStates.push_back(ConvertBoardStateToJson(*boardState));
     JsonData::List activeStates;
     for (const auto& [language, state] : activeStates_) activeStates.push_back(ConvertActiveStateToJson(state));
     JsonData::List completed;
     for (const auto& [key, done] : completedLevels_)
         if (done) completed.emplace_back(key);
-    return JsonData::Map{
-        {"currentHints", currentHints_},
-        {"activeCategory", activeCategory_},
-        {"activeLevelIndex", activeLevelIndex_},
-        {"ActiveDailyPuzzleIndex", activeDailyPuzzleIndex_},
-        {"NextDailyPuzzleAt", nextDailyPuzzleAt_.ToString(kDateFormat)},
-        {"LevelsToCompleteBeforeAd", levelsToCompleteBeforeAd_},
-        {"language", SelectedLanguage()},
-        {"SoundState", soundState_},
-        {"gameIsRated", gameIsRated_},
-        {"totalCompletedLevels", totalCompletedLevels_},
-        {"askedForRateGame", askedForRateGame_},
-        {"savedBoardStates", std::move(boardStates)},
-        {"activeStates", std::move(activeStates)},
-        {"completedLevels", std::move(completed)},
-    };
+    JsonData::Map map;
+    map.reserve(14);
+    map.emplace_back("currentHints", currentHints_);
+    map.emplace_back("activeCategory", activeCategory_);
+    map.emplace_back("activeLevelIndex", activeLevelIndex_);
+    map.emplace_back("ActiveDailyPuzzleIndex", activeDailyPuzzleIndex_);
+    map.emplace_back("NextDailyPuzzleAt", nextDailyPuzzleAt_.ToString(kDateFormat));
+    map.emplace_back("LevelsToCompleteBeforeAd", levelsToCompleteBeforeAd_);
+    map.emplace_back("language", SelectedLanguage());
+    map.emplace_back("SoundState", soundState_);
+    map.emplace_back("gameIsRated", gameIsRated_);
+    map.emplace_back("totalCompletedLevels", totalCompletedLevels_);
+    map.emplace_back("askedForRateGame", askedForRateGame_);
+    map.emplace_back("savedBoardStates", std::move(boardStates));
+    map.emplace_back("activeStates", std::move(activeStates));
+    map.emplace_back("completedLevels", std::move(completed));
+    return map;
 }
 
 void GameManager::Save() {
@@ -273,10 +281,7 @@ std::shared_ptr<BoardState> GameManager::CreateBoardStateFromJson(const json::Va
         const std::vector<std::string> parts = Split(text, ',');
         const int wordIndex = parts.size() == 2 ? json::ParseInt(parts[0]) : -1;
         const int letterIndex = parts.size() == 2 ? json::ParseInt(parts[1]) : -1;
-        const bool fits = wordIndex >= 0 && wordIndex < static_cast<int>(boardState->words.size()) &&
-                          letterIndex >= 0 &&
-                          letterIndex < static_cast<int>(boardState->words[static_cast<std::size_t>(wordIndex)].size());
-        if (!fits) {
+        if (!NamesALetter(*boardState, {wordIndex, letterIndex})) {
             log::Warning(Format("[GameManager] Dropped the revealed letter \"{0}\" of {1}: no such letter.", text,
                                 boardState->wordBoardId));
             continue;
