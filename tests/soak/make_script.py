@@ -7,8 +7,10 @@ interstitial after every third completion is closed, the rating prompt is answer
 
   make_script.py --boards DIR --config categories.json [--levels 500] > soak.script
 
-Two screenshots mark the moments scripts/soak measures the memory: after the first
-level, and at the end.
+Marks are scene dumps into named pipes that tests/soak/measure.py holds open: the game
+waits at each until the memory is read (after the first level, every --mark-every
+levels, at the end). A dump draws nothing, so no renderer or text texture enters the
+figures; a headless run draws only for screenshots.
 """
 import argparse
 import json
@@ -28,6 +30,7 @@ def main():
     ap.add_argument("--config", required=True, help="categories.json")
     ap.add_argument("--levels", type=int, default=500)
     ap.add_argument("--per-language", type=int, default=25, help="levels before the next language switch")
+    ap.add_argument("--mark-every", type=int, default=50, help="a memory mark every this many levels")
     args = ap.parse_args()
 
     config = json.load(open(args.config, encoding="utf-8"))
@@ -64,10 +67,9 @@ def main():
     next_level = {lang: 0 for lang in languages}
     played_here = 0
     lang_index = 0
-    first_marked = False
 
     def after_completion():
-        nonlocal completed, ads_countdown
+        nonlocal completed, ads_countdown, hints
         completed += 1
         ads_countdown -= 1
         if ad_every > 0 and ads_countdown <= 0:
@@ -76,13 +78,40 @@ def main():
             out.extend(["wait 800", "expect active AdFullScreen", "click AdCloseButton"])
         out.append("settle")
         out.append(f"expect hints {hints}")
+        if completed == 1:
+            out.append("dump soak-first-level.fifo")
+        elif args.mark_every and completed % args.mark_every == 0 and completed < args.levels:
+            out.append(f"dump soak-mark-{completed}.fifo")
+
+    def level_done(lang, category, board_id):
+        # The completion that makes a whole category complete earns a hint.
+        nonlocal hints
+        key = lang + board_id
+        if key not in done:
+            done.add(key)
+            done_in[(lang, category)] = done_in.get((lang, category), 0) + 1
+            if done_in[(lang, category)] == category_levels[category]:
+                hints += 1
 
     def shown_game():
         # Showing the game screen at exactly 19 completions asks for a rating.
         if completed == 19:
             out.extend(["expect active RateGamePanel", "click RateNoButton"])
 
-    out.append(f"language {languages[0]}")
+    # The first level is reached as a player reaches it: from the main screen through the
+    # category list and the level list.
+    first_lang = languages[0]
+    first_category, first_index, first_id = levels[first_lang][0]
+    next_level[first_lang] = 1
+    out.extend([f"language {first_lang}", "key back", "settle", "expect screen main",
+                "click CategoriesButton", "settle", "expect screen categories",
+                f'click "Category_{first_category}"', "settle", "expect screen category_levels",
+                f'click "Level_{first_id}"', "settle", "expect screen game",
+                f'expect level "{first_category}" {first_index}', "solve"])
+    level_done(first_lang, first_category, first_id)
+    after_completion()
+    out.append(f"expect completed {first_lang}{first_id}")
+    played_here = 1
     while completed < args.levels:
         lang = languages[lang_index % len(languages)]
         if played_here >= args.per_language or next_level[lang] >= len(levels[lang]):
@@ -122,13 +151,7 @@ def main():
             out.append("click RestartButton")
             out.append(f'expect unfound "{words[0]}"')
         out.append("solve")
-        # The completion that makes a whole category complete earns a hint.
-        key = lang + board_id
-        if key not in done:
-            done.add(key)
-            done_in[(lang, category)] = done_in.get((lang, category), 0) + 1
-            if done_in[(lang, category)] == category_levels[category]:
-                hints += 1
+        level_done(lang, category, board_id)
         after_completion()
         out.append(f"expect completed {lang}{board_id}")
         if n % 7 == 3:
@@ -136,11 +159,8 @@ def main():
         if n % 11 == 5:
             out.extend(["key back", "settle", "key back", "settle"])  # and on to the main screen
         played_here += 1
-        if not first_marked:
-            out.append("screenshot soak-first-level.png")
-            first_marked = True
 
-    out.append("screenshot soak-end.png")
+    out.append("dump soak-end.fifo")
     out.append("frames 120")
     print("\n".join(out))
 
