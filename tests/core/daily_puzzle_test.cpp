@@ -78,13 +78,33 @@ TEST_F(DailyPuzzleTest, CompletingOneClosesItUntilMidnightWithACountdown) {
     EXPECT_TRUE(Open());
 }
 
-TEST_F(DailyPuzzleTest, TheCountdownShowsHoursMinutesAndSecondsButNoDays) {
+TEST_F(DailyPuzzleTest, TheCountdownShowsTruncatedHoursMinutesAndSecondsButNoDays) {
     Boot();
     AddButton();
-    GameManagerTestPeer::SetNextDailyPuzzleAt(*gm, engine().clock().Now().AddDays(2).AddHours(7).AddMinutes(5).AddSeconds(9.5));
-    Frames(1);
-    EXPECT_FALSE(Open());
-    EXPECT_EQ(button->timeText->text, "07:05:09");
+    struct Case {
+        const char* name;
+        std::int64_t leftMs;
+        const char* shown;
+    };
+    constexpr std::int64_t kSecond = 1000, kMinute = 60 * kSecond, kHour = 60 * kMinute, kDay = 24 * kHour;
+    const Case cases[] = {
+        {"completed at 10:00 sharp", 14 * kHour, "14:00:00"},
+        {"completed at 10:00 and a fraction", 14 * kHour - 1, "13:59:59"},
+        {"completed at 23:59:30 sharp", 30 * kSecond, "00:00:30"},
+        {"completed at 23:59:30 and a fraction", 30 * kSecond - 200, "00:00:29"},
+        {"the last millisecond", 1, "00:00:00"},
+        {"clock set back two days", 2 * kDay + 7 * kHour + 5 * kMinute + 9 * kSecond + 500, "07:05:09"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameManagerTestPeer::SetNextDailyPuzzleAt(*gm, engine().clock().Now().Add(TimeSpan::FromMilliseconds(c.leftMs)));
+        button->Update();
+        EXPECT_FALSE(Open());
+        EXPECT_EQ(button->timeText->text, c.shown);
+    }
+    GameManagerTestPeer::SetNextDailyPuzzleAt(*gm, engine().clock().Now());
+    button->Update();
+    EXPECT_TRUE(Open()) << "open from NextDailyPuzzleAt on";
 }
 
 TEST_F(DailyPuzzleTest, WhileClosedTheChosenPuzzleIsResumed) {
