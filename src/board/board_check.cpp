@@ -177,6 +177,8 @@ std::optional<WordChains> FindWordChains(const WordBoard& board) {
 std::optional<RejectedOrder> FindRejectedOrder(const WordBoard& board, const WordChains& chains, std::uint32_t seed,
                                                int randomOrders) {
     const int n = static_cast<int>(board.words.size());
+    // The replay keys found words by bit; past 31 words the rule rejects every word anyway
+    // (it tries no order beyond 12), so the first word found is the one taken back.
     if (n > 31) return RejectedOrder{{0}};
     Replay replay(board, chains);
     std::vector<int> order(static_cast<std::size_t>(n));
