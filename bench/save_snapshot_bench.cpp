@@ -1,5 +1,6 @@
 // The save snapshot: what GameManager::Save does on the main thread (the progress
-// turned into the JSON tree the background writer then converts and writes), with 200
+// turned into the JSON tree that is handed to the background writer, which converts
+// and writes it; its work is not counted, it runs between the saves), with 200
 // saved board states of 6 x 6 levels, half of them part played with revealed letters.
 // Save runs after every found word, hint and completion, so it must stay far below a
 // frame.
@@ -7,6 +8,7 @@
 //   build/release/tilvora-game-bench --benchmark_filter=BM_SaveSnapshot
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <string>
 
 #include "bench/game_bench.h"
@@ -73,8 +75,14 @@ void BM_SaveSnapshot(benchmark::State& state) {
     GameManager* gm = engine.scene().CreateObject("GameManager")->AddComponent<GameManager>();
     if (auto loaded = LoadGameConfig(engine.resources())) ApplyGameConfig(*loaded, *gm);
     engine.RunFrames(1);  // the creation hook reads save.dat
+    gm->WaitForSaves();
     for (auto _ : state) {
+        const auto begin = std::chrono::steady_clock::now();
         gm->Save();
+        const auto end = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(end - begin).count());
+        // As in play, the writer is done with the last save before the next one comes.
+        gm->WaitForSaves();
     }
     gm->WaitForSaves();
     state.counters["board_states"] = static_cast<double>(count);
@@ -83,7 +91,7 @@ void BM_SaveSnapshot(benchmark::State& state) {
     if (!text || text->find("Bench_" + std::to_string(count - 1)) == std::string::npos)
         state.SkipWithError("the board states did not survive the load and save");
 }
-BENCHMARK(BM_SaveSnapshot)->Arg(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveSnapshot)->Arg(200)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace tilvora::bench

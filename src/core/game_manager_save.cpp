@@ -26,6 +26,16 @@ std::string LetterText(char16_t letter) {
     return ToUtf8(letter);
 }
 
+// The members moved into place in order: a braced map would copy every nested list
+// (the whole tree of board states) once more.
+template <std::size_t N>
+JsonData::Map MoveIntoMap(std::pair<const char*, JsonData> (&&members)[N]) {
+    JsonData::Map map;
+    map.reserve(N);
+    for (auto& [key, value] : members) map.emplace_back(key, std::move(value));
+    return map;
+}
+
 }  // namespace
 
 fs::path GameManager::SaveDataPath() const {
@@ -50,19 +60,17 @@ JsonData GameManager::ConvertBoardStateToJson(const BoardState& boardState) {
     JsonData::List hintLetters;
     for (const auto& [wordIndex, letterIndex] : boardState.hintLettersShown)
         hintLetters.emplace_back(Format("{0},{1}", std::to_string(wordIndex), std::to_string(letterIndex)));
-    // Members are moved in one by one: a braced list would copy every list once more.
-    JsonData::Map map;
-    map.reserve(9);
-    map.emplace_back("wordBoardId", boardState.wordBoardId);
-    map.emplace_back("wordBoardSize", boardState.wordBoardSize);
-    map.emplace_back("nextHintIndex", boardState.nextHintIndex);
-    map.emplace_back("language", boardState.language);
-    map.emplace_back("words", std::move(words));
-    map.emplace_back("foundWords", std::move(foundWords));
-    map.emplace_back("tileStates", std::move(tileStates));
-    map.emplace_back("tileLetters", std::move(tileLetters));
-    map.emplace_back("hintLetters", std::move(hintLetters));
-    return map;
+    return MoveIntoMap({
+        {"wordBoardId", boardState.wordBoardId},
+        {"wordBoardSize", boardState.wordBoardSize},
+        {"nextHintIndex", boardState.nextHintIndex},
+        {"language", boardState.language},
+        {"words", std::move(words)},
+        {"foundWords", std::move(foundWords)},
+        {"tileStates", std::move(tileStates)},
+        {"tileLetters", std::move(tileLetters)},
+        {"hintLetters", std::move(hintLetters)},
+    });
 }
 
 JsonData GameManager::ConvertActiveStateToJson(const ActiveState& state) {
@@ -83,23 +91,22 @@ JsonData GameManager::BuildSnapshot() const {
     JsonData::List completed;
     for (const auto& [key, done] : completedLevels_)
         if (done) completed.emplace_back(key);
-    JsonData::Map map;
-    map.reserve(14);
-    map.emplace_back("currentHints", currentHints_);
-    map.emplace_back("activeCategory", activeCategory_);
-    map.emplace_back("activeLevelIndex", activeLevelIndex_);
-    map.emplace_back("ActiveDailyPuzzleIndex", activeDailyPuzzleIndex_);
-    map.emplace_back("NextDailyPuzzleAt", nextDailyPuzzleAt_.ToString(kDateFormat));
-    map.emplace_back("LevelsToCompleteBeforeAd", levelsToCompleteBeforeAd_);
-    map.emplace_back("language", SelectedLanguage());
-    map.emplace_back("SoundState", soundState_);
-    map.emplace_back("gameIsRated", gameIsRated_);
-    map.emplace_back("totalCompletedLevels", totalCompletedLevels_);
-    map.emplace_back("askedForRateGame", askedForRateGame_);
-    map.emplace_back("savedBoardStates", std::move(boardStates));
-    map.emplace_back("activeStates", std::move(activeStates));
-    map.emplace_back("completedLevels", std::move(completed));
-    return map;
+    return MoveIntoMap({
+        {"currentHints", currentHints_},
+        {"activeCategory", activeCategory_},
+        {"activeLevelIndex", activeLevelIndex_},
+        {"ActiveDailyPuzzleIndex", activeDailyPuzzleIndex_},
+        {"NextDailyPuzzleAt", nextDailyPuzzleAt_.ToString(kDateFormat)},
+        {"LevelsToCompleteBeforeAd", levelsToCompleteBeforeAd_},
+        {"language", SelectedLanguage()},
+        {"SoundState", soundState_},
+        {"gameIsRated", gameIsRated_},
+        {"totalCompletedLevels", totalCompletedLevels_},
+        {"askedForRateGame", askedForRateGame_},
+        {"savedBoardStates", std::move(boardStates)},
+        {"activeStates", std::move(activeStates)},
+        {"completedLevels", std::move(completed)},
+    });
 }
 
 void GameManager::Save() {
