@@ -19,29 +19,15 @@ void AudioController::PlaySound() {
     source->Play();
 }
 
-void AudioController::PlayClick() {
-    currentClip = click;
+void AudioController::Play(const std::string& clip) {
+    currentClip = clip;
     PlaySound();
 }
 
-void AudioController::PlayHint() {
-    currentClip = hint;
-    PlaySound();
-}
-
-void AudioController::PlaySuccess() {
-    currentClip = success;
-    PlaySound();
-}
-
-void AudioController::PlayFail() {
-    currentClip = fail;
-    PlaySound();
-}
-
-void AudioController::PlayLevelCompleted() {
-    currentClip = levelCompleted;
-    PlaySound();
-}
+void AudioController::PlayClick() { Play(click); }
+void AudioController::PlayHint() { Play(hint); }
+void AudioController::PlaySuccess() { Play(success); }
+void AudioController::PlayFail() { Play(fail); }
+void AudioController::PlayLevelCompleted() { Play(levelCompleted); }
 
 }  // namespace tilvora

@@ -61,6 +61,10 @@ public:
 
     void Start() override;
     void VisitRefs(RefVisitor& v) override { v(source); }
+
+private:
+    // Makes `clip` the current clip and plays it.
+    void Play(const std::string& clip);
 };
 
 }  // namespace tilvora
