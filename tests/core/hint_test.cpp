@@ -28,6 +28,36 @@ TEST_F(HintTest, ThreeHintsRevealTheFirstLetterOfEachWordInTurn) {
     EXPECT_NE(ReadSave().find(R"("hintLetters":["0,0","1,0","2,0"])"), std::string::npos);
 }
 
+struct HintOrderCase {
+    const char* name;
+    int nextHintIndex;
+    std::vector<int> found;  // positions traced before the hints
+    Hints revealed;
+    int nextAfter;
+};
+
+class HintOrderTest : public HintTest, public ::testing::WithParamInterface<HintOrderCase> {};
+
+TEST_P(HintOrderTest, HintsGoThroughTheWordsInTurnFromNextHintIndex) {
+    const HintOrderCase& c = GetParam();
+    Boot();
+    gm->StartLevel("Animals", 1);  // CAT DOG EEL
+    if (!c.found.empty()) Trace(c.found);
+    Settle();
+    GameManagerTestPeer::SetHints(*gm, 10);
+    gm->ActiveBoardState()->nextHintIndex = c.nextHintIndex;
+    for (std::size_t i = 0; i < c.revealed.size(); ++i) gm->DisplayNextHint();
+    EXPECT_EQ(gm->ActiveBoardState()->hintLettersShown, c.revealed);
+    EXPECT_EQ(gm->ActiveBoardState()->nextHintIndex, c.nextAfter);
+    EXPECT_EQ(gm->CurrentHints(), 10 - static_cast<int>(c.revealed.size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, HintOrderTest,
+    ::testing::Values(HintOrderCase{"FromTheThirdWordWrapping", 2, {}, {{2, 0}, {0, 0}, {1, 0}, {2, 1}}, 0},
+                      HintOrderCase{"AFoundWordIsPassedOver", 0, {0, 1, 2}, {{1, 0}, {2, 0}, {1, 1}, {2, 1}}, 0}),
+    [](const ::testing::TestParamInfo<HintOrderCase>& p) { return std::string(p.param.name); });
+
 TEST_F(HintTest, WithoutHintsNothingIsRevealedPlayedOrSaved) {
     Boot();
     gm->StartLevel("Animals", 1);
