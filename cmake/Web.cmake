@@ -56,6 +56,9 @@ tilvora_web_package(nlohmann_json 3.11.2 nlohmann_json::nlohmann_json)
 tilvora_web_package(utf8cpp 3.2.3 utf8cpp)
 
 # --- compiling and linking ---------------------------------------------------------
+# Debian's emscripten optimises the JavaScript with Debian's node modules (acorn, terser);
+# the link finds them however it is started (preset, ninja, IDE).
+set(CMAKE_CXX_LINKER_LAUNCHER "${CMAKE_COMMAND}" -E env NODE_PATH=/usr/share/nodejs)
 add_compile_options(-fexceptions)
 # The shared warning set has g++-only options (-Wshadow=local); emscripten is clang.
 add_compile_options(-Wno-unknown-warning-option)

@@ -226,7 +226,8 @@ export async function launchChromium({ width = 360, height = 740 } = {}) {
     '--remote-debugging-address=127.0.0.1', '--remote-debugging-port=0', 'about:blank',
   ];
   if (process.getuid && process.getuid() === 0) args.unshift('--no-sandbox');
-  const child = spawn(findChromium(), args, { stdio: ['ignore', 'ignore', 'pipe'] });
+  // Its own process group, so that its helper processes end with it.
+  const child = spawn(findChromium(), args, { stdio: ['ignore', 'ignore', 'pipe'], detached: true });
   let log = '';
   const endpoint = await new Promise((resolve, reject) => {
     const timer = setTimeout(() => reject(new Error(`chromium did not start:\n${log}`)), 30000);
@@ -260,6 +261,11 @@ export async function launchChromium({ width = 360, height = 740 } = {}) {
       connection.ws.close();
       if (child.exitCode === null) child.kill('SIGTERM');
       await new Promise((r) => (child.exitCode !== null ? r() : child.once('exit', r)));
+      try {
+        process.kill(-child.pid, 'SIGTERM');  // helpers still running in the group
+      } catch {
+        // none left
+      }
       // Chromium's helpers may still be writing into the profile for a moment.
       try {
         rmSync(profile, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
