@@ -19,20 +19,14 @@
 #include "board/board_check.h"
 #include "board/board_file.h"
 #include "generator/word_board_creator.h"
+#include "platform/files.h"
 
 namespace tilvora::boards {
 namespace fs = std::filesystem;
 namespace {
 
 using State = WordBoard::BoardState;
-
-std::optional<std::string> ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using files::ReadFile;
 
 // Writes only when the content differs, through a temporary file so a board
 // file is never left half written. Returns whether it wrote.
