@@ -27,6 +27,10 @@ std::optional<WordBoard> Utilities::LoadWordBoard(const Resources& resources, st
     return board;
 }
 
+void Utilities::SaveWordBoard(const WordBoard& wordBoard, std::string_view directoryInResources) {
+    tilvora::SaveWordBoard(wordBoard, directoryInResources);
+}
+
 namespace {
 
 void Append(const JsonData& data, std::string& out) {

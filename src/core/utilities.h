@@ -14,6 +14,7 @@
 #include <variant>
 #include <vector>
 
+#include "board/board_file.h"
 #include "board/word_board.h"
 
 namespace tilvora {
@@ -52,6 +53,12 @@ struct Utilities {
     // logged). `status`, when given, says which.
     static std::optional<WordBoard> LoadWordBoard(const Resources& resources, std::string_view boardId,
                                                   WordBoardLoad* status = nullptr);
+
+    // The development-time save of a board: boards are saved only from the development
+    // editor, so this writes nothing (it logs that for the boards that editor saved).
+    static void SaveWordBoard(const WordBoard& wordBoard, std::string_view directoryInResources);
+    // Declared folder of boards saved during development; nothing reads it.
+    static constexpr const char* BoardFilesDirectory = tilvora::BoardFilesDirectory;
 
     // The save file's writer: maps as {"key":value,...} in insertion order, lists as
     // [...], texts between double quotes unchanged (no escapes), integers in decimal,
