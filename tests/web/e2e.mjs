@@ -292,6 +292,29 @@ async function main() {
         safe ? `found ${safe.rect}` : 'no SafeArea');
     }
 
+    // --- a mouse and a keyboard work as well: a click opens the categories, Escape goes back ---
+    await layout();
+    r = await waitUntil('expect screen main');
+    const categories = findActive((await scene()).roots, 'CategoriesButton');
+    if (check('the main screen has its categories button', r === '' && !!categories, r)) {
+      const [x, y, w, h] = categories.rect;
+      const p = toPage(x + w / 2, y + h / 2);
+      const mouse = (type) => page.send('Input.dispatchMouseEvent', { type, x: p.x, y: p.y, button: 'left', buttons: type === 'mousePressed' ? 1 : 0, clickCount: 1 });
+      await mouse('mouseMoved');
+      await mouse('mousePressed');
+      await frames(2);
+      await mouse('mouseReleased');
+      r = await waitUntil('expect screen categories');
+      check('a mouse click opens the categories', r === '', r);
+      await sleep(600);  // the screen slides in; a back key during the slide is not taken
+      const key = (type) => page.send('Input.dispatchKeyEvent', { type, key: 'Escape', code: 'Escape', windowsVirtualKeyCode: 27 });
+      await key('rawKeyDown');
+      await frames(2);
+      await key('keyUp');
+      r = await waitUntil('expect screen main');
+      check('Escape is the back key', r === '', r);
+    }
+
     check('no error in the page', pageErrors.length === 0, pageErrors.join('\n'));
     console.log(`Page load to first frame: ${Math.round(firstFrameMs)} ms`);
   } finally {
