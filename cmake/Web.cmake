@@ -10,7 +10,14 @@ if(NOT EMSCRIPTEN)
   message(FATAL_ERROR "cmake/Web.cmake is for the emscripten toolchain (the web preset)")
 endif()
 
-set(TILVORA_WEB_PREFIX "$ENV{HOME}/.cache/tilvora-web/prefix" CACHE PATH
+if(DEFINED ENV{TILVORA_WEB_CACHE})
+  set(web_cache "$ENV{TILVORA_WEB_CACHE}")
+elseif(DEFINED ENV{XDG_CACHE_HOME})
+  set(web_cache "$ENV{XDG_CACHE_HOME}/tilvora-web")
+else()
+  set(web_cache "$ENV{HOME}/.cache/tilvora-web")
+endif()
+set(TILVORA_WEB_PREFIX "${web_cache}/prefix" CACHE PATH
     "Where scripts/web installed the web builds of SDL2, SDL2_ttf, SDL2_image and freetype")
 if(NOT EXISTS "${TILVORA_WEB_PREFIX}/lib/libSDL2.a")
   message(FATAL_ERROR "No web libraries in ${TILVORA_WEB_PREFIX}: build them with scripts/web --build")
