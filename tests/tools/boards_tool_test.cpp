@@ -126,6 +126,8 @@ TEST(Build, WritesOneFileALineThatCheckPassesAndRewritesNothingUnchanged) {
     Write(dir.path() / "words" / "en" / "Colors.txt", "RED TAN SKY\nPINK GOLD TEAL LIME\r\n");
     Write(dir.path() / "words" / "tr" / "Renkler.txt", "\xEF\xBB\xBFMOR SARI AL\n");
     const BuildOptions options = BuildIn(dir, "boards", 2);
+    // What a build killed while writing Colors_1 leaves: check and the rebuild pass over it.
+    Write(options.outDir / "en" / ".Colors_1.tmp", "Colors_1,4,PINK_GO");
     std::ostringstream out, err;
     ASSERT_EQ(Build(options, out, err), 0) << out.str() << err.str();
     EXPECT_TRUE(Lines(out.str()).back().starts_with("3 boards, 3 written, 0 unchanged, 0 failures, ")) << out.str();

@@ -34,7 +34,8 @@ bool WriteIfChanged(const fs::path& path, const std::string& content, std::strin
     if (std::optional<std::string> existing = ReadFile(path); existing && *existing == content) return false;
     std::error_code ec;
     fs::create_directories(path.parent_path(), ec);
-    const fs::path temporary = path.string() + ".tmp";
+    // Hidden, so that check and a rebuild pass over what a killed build leaves behind.
+    const fs::path temporary = path.parent_path() / ("." + path.filename().string() + ".tmp");
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
         out << content;
