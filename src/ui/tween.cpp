@@ -119,29 +119,29 @@ Tween* Tween::CreateTween(GameObject* obj, TweenType tweenType, TweenStyle tween
 
 Tween* Tween::CreateRotationTween(GameObject* obj, TweenType tweenType, TweenStyle tweenStyle, glm::vec3 pivot,
                                   glm::vec3 rotationAxis, float angle, float duration, LoopType loopType) {
-    Tween* t = Attach(obj, tweenType);
+    Tween* t = AttachRotation(obj, tweenType, tweenStyle, rotationAxis, angle, duration, loopType);
     if (!t) return nullptr;
-    t->angleSoFar = 0;
-    t->tweenType = tweenType;
-    t->tweenStyle = tweenStyle;
     t->point = pivot;
     t->pointT = nullptr;
-    t->axis = rotationAxis;
-    t->fromValue = 0;
-    t->toValue = angle;
-    t->duration = duration;
-    t->loopType = loopType;
     return t;
 }
 
 Tween* Tween::CreateRotationTween(GameObject* obj, TweenType tweenType, TweenStyle tweenStyle, Transform* pivot,
                                   glm::vec3 rotationAxis, float angle, float duration, LoopType loopType) {
+    // The pivot object decides; `point` keeps whatever it held.
+    Tween* t = AttachRotation(obj, tweenType, tweenStyle, rotationAxis, angle, duration, loopType);
+    if (!t) return nullptr;
+    t->pointT = pivot;
+    return t;
+}
+
+Tween* Tween::AttachRotation(GameObject* obj, TweenType tweenType, TweenStyle tweenStyle, glm::vec3 rotationAxis,
+                             float angle, float duration, LoopType loopType) {
     Tween* t = Attach(obj, tweenType);
     if (!t) return nullptr;
     t->angleSoFar = 0;
     t->tweenType = tweenType;
     t->tweenStyle = tweenStyle;
-    t->pointT = pivot;
     t->axis = rotationAxis;
     t->fromValue = 0;
     t->toValue = angle;
@@ -273,15 +273,7 @@ void Tween::Apply(float p) {
             angleSoFar = angle;
             return;
         }
-        case TweenType::RotationPoint: {
-            Tween* rotation = GetTween(gameObject(), TweenType::Rotation);
-            if (!rotation) {
-                DestroyTween();
-                return;
-            }
-            rotation->point = fromPoint + (toPoint - fromPoint) * p;
-            return;
-        }
+        case TweenType::RotationPoint: MoveRotationPivot(fromPoint + (toPoint - fromPoint) * p); return;
         case TweenType::ColourImage:
         case TweenType::ColourText:
         case TweenType::ColourMaterial: WriteColour(fromColour + (toColour - fromColour) * p); return;
@@ -289,43 +281,31 @@ void Tween::Apply(float p) {
     }
 }
 
-void Tween::SetToValue() {
+void Tween::SetToValue() { WriteRunBound(true); }
+
+void Tween::Reset() { WriteRunBound(false); }
+
+void Tween::WriteRunBound(bool end) {
     switch (tweenType) {
         case TweenType::Rotation:
-            Turn(toValue - angleSoFar);
+            // The end turns what is left of the run; the start undoes the whole angle.
+            Turn(end ? toValue - angleSoFar : -toValue);
             angleSoFar = 0;
             return;
-        case TweenType::RotationPoint:
-            if (Tween* rotation = GetTween(gameObject(), TweenType::Rotation)) {
-                rotation->point = toPoint;
-            } else {
-                DestroyTween();
-            }
-            return;
+        case TweenType::RotationPoint: MoveRotationPivot(end ? toPoint : fromPoint); return;
         case TweenType::ColourImage:
         case TweenType::ColourText:
-        case TweenType::ColourMaterial: WriteColour(toColour); return;
-        default: WriteValue(toValue); return;
+        case TweenType::ColourMaterial: WriteColour(end ? toColour : fromColour); return;
+        default: WriteValue(end ? toValue : fromValue); return;
     }
 }
 
-void Tween::Reset() {
-    switch (tweenType) {
-        case TweenType::Rotation:
-            Turn(-toValue);
-            angleSoFar = 0;
-            return;
-        case TweenType::RotationPoint:
-            if (Tween* rotation = GetTween(gameObject(), TweenType::Rotation)) {
-                rotation->point = fromPoint;
-            } else {
-                DestroyTween();
-            }
-            return;
-        case TweenType::ColourImage:
-        case TweenType::ColourText:
-        case TweenType::ColourMaterial: WriteColour(fromColour); return;
-        default: WriteValue(fromValue); return;
+void Tween::MoveRotationPivot(glm::vec3 pivot) {
+    // A pivot tween outlives its rotation only until its next frame.
+    if (Tween* rotation = GetTween(gameObject(), TweenType::Rotation)) {
+        rotation->point = pivot;
+    } else {
+        DestroyTween();
     }
 }
 

@@ -155,7 +155,14 @@ public:
 
 private:
     static Tween* Attach(GameObject* obj, TweenType tweenType);
+    // A rotation tween with everything but its pivot set.
+    static Tween* AttachRotation(GameObject* obj, TweenType tweenType, TweenStyle tweenStyle, glm::vec3 rotationAxis,
+                                 float angle, float duration, LoopType loopType);
     void Apply(float t);
+    // The end value of the run (end) or its start value.
+    void WriteRunBound(bool end);
+    // Sets the pivot of this object's Rotation tween; without one, this tween ends.
+    void MoveRotationPivot(glm::vec3 pivot);
     void WriteValue(float v);
     void WriteColour(const Color& c);
     void Turn(float degrees);
