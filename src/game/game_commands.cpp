@@ -63,25 +63,8 @@ bool Neighbours(int a, int b, int size) {
     return a != b && std::abs(ra - rb) <= 1 && std::abs(ca - cb) <= 1;
 }
 
-// Depth first, start positions in ascending order: the first chain of free neighbouring
-// tiles that spells the word.
-bool Spell(const LetterBoard& board, const std::u16string& word, std::size_t at, std::vector<int>& chain) {
-    if (at == word.size()) return true;
-    const int size = board.currentBoardSize;
-    const int count = static_cast<int>(board.letterTiles.size());
-    for (int p = 0; p < count; ++p) {
-        LetterTile* tile = FreeTile(board, p);
-        if (!tile || tile->Letter != word[at]) continue;
-        if (!chain.empty() && !Neighbours(chain.back(), p, size)) continue;
-        if (std::find(chain.begin(), chain.end(), p) != chain.end()) continue;
-        chain.push_back(p);
-        if (Spell(board, word, at + 1, chain)) return true;
-        chain.pop_back();
-    }
-    return false;
-}
-
-// Every chain that spells the word (at most `limit`), in the order Spell would find them.
+// Every chain of free neighbouring tiles that spells the word (at most `limit`), depth
+// first with start positions in ascending order.
 void AllSpellings(const LetterBoard& board, const std::u16string& word, std::vector<int>& chain,
                   std::vector<std::vector<int>>& out, std::size_t limit) {
     if (out.size() >= limit) return;
@@ -130,9 +113,11 @@ std::vector<int> ChainFor(const ScriptCall& c, const LetterBoard& board, const s
                           const std::string& positions) {
     std::vector<int> chain;
     if (positions.empty()) {
-        if (!Spell(board, word, 0, chain))
+        std::vector<std::vector<int>> found;
+        AllSpellings(board, word, chain, found, 1);
+        if (found.empty())
             c.Fail(fmt::format("free neighbouring tiles spelling {}", Quote(ToUtf8(word))), "none on the board");
-        return chain;
+        return found.front();
     }
     chain = ParsePositions(c, positions);
     std::u16string spelled;
@@ -343,30 +328,22 @@ void RegisterGameCommands(ScriptRunner& runner, Engine& engine, const GameScene&
         c.Fail("the game at rest within 20 seconds", "it still busy");
     });
 
-    runner.RegisterCommand("expect found", [ctx](ScriptCall& c) {
+    // "expect found WORD" and "expect unfound WORD"; a word the level lacks is unfound.
+    auto expectFound = [ctx](ScriptCall& c, bool want) {
         c.ExpectArgs(1, 1);
-        GameManager& gm = Manager(c, *ctx);
-        const BoardState* state = gm.ActiveBoardState();
-        if (!state) c.Fail(fmt::format("{} found", Quote(c.arg(0))), "no level on the board");
-        std::u16string word = ToUtf16(c.arg(0));
-        for (std::size_t i = 0; i < state->words.size(); ++i)
-            if (state->words[i] == word) {
-                if (state->foundWords[i]) return;
-                c.Fail(fmt::format("{} found", Quote(c.arg(0))), "it not found");
-            }
-        c.Fail(fmt::format("{} found", Quote(c.arg(0))), "no such word on the level");
-    });
-
-    runner.RegisterCommand("expect unfound", [ctx](ScriptCall& c) {
-        c.ExpectArgs(1, 1);
-        GameManager& gm = Manager(c, *ctx);
-        const BoardState* state = gm.ActiveBoardState();
-        if (!state) c.Fail(fmt::format("{} not found", Quote(c.arg(0))), "no level on the board");
-        std::u16string word = ToUtf16(c.arg(0));
-        for (std::size_t i = 0; i < state->words.size(); ++i)
-            if (state->words[i] == word && state->foundWords[i])
-                c.Fail(fmt::format("{} not found", Quote(c.arg(0))), "it found");
-    });
+        const std::string expected = fmt::format("{} {}", Quote(c.arg(0)), want ? "found" : "not found");
+        const BoardState* state = Manager(c, *ctx).ActiveBoardState();
+        if (!state) c.Fail(expected, "no level on the board");
+        const std::u16string word = ToUtf16(c.arg(0));
+        auto it = std::find(state->words.begin(), state->words.end(), word);
+        const bool onLevel = it != state->words.end();
+        const bool found = onLevel && state->foundWords[static_cast<std::size_t>(it - state->words.begin())];
+        if (found == want) return;
+        if (want && !onLevel) c.Fail(expected, "no such word on the level");
+        c.Fail(expected, found ? "it found" : "it not found");
+    };
+    runner.RegisterCommand("expect found", [expectFound](ScriptCall& c) { expectFound(c, true); });
+    runner.RegisterCommand("expect unfound", [expectFound](ScriptCall& c) { expectFound(c, false); });
 
     runner.RegisterCommand("expect landed", [ctx](ScriptCall& c) {
         c.ExpectArgs(1, 1);
