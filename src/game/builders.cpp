@@ -38,14 +38,6 @@ void PlaceTop(GameObject* object, float top, float height, float side) {
     rt->SetAnchoredPosition({0, -top});
 }
 
-void PlaceBottom(GameObject* object, float bottom, float height, float side) {
-    RectTransform* rt = object->rectTransform();
-    rt->SetAnchors({0, 0}, {1, 0});
-    rt->SetPivot({0.5f, 0});
-    rt->SetSizeDelta({-2 * side, height});
-    rt->SetAnchoredPosition({0, bottom});
-}
-
 Image* AddImage(GameObject* object, std::string_view picture, Color color, bool raycastTarget) {
     auto* image = object->AddComponent<Image>();
     image->sprite = std::string(picture);
@@ -102,6 +94,13 @@ Text* AddText(GameObject* object, std::string text, TextStyle style, TextAnchor 
     return label;
 }
 
+void ShrinkToFit(Text* text, float minFontSize, float fontSize) {
+    if (fontSize > 0) text->fontSize = fontSize;
+    text->wrap = false;
+    text->bestFit = true;
+    text->minFontSize = minFontSize;
+}
+
 GameObject* Label(Scene& scene, std::string name, GameObject* parent, std::string text, TextStyle style,
                   TextAnchor alignment) {
     GameObject* o = Node(scene, std::move(name), parent);
@@ -139,7 +138,6 @@ Color Fill(ButtonStyle style) {
         case ButtonStyle::Primary: return theme::kAmber;
         case ButtonStyle::Secondary: return theme::kPanelStrong;
         case ButtonStyle::Light: return theme::kCream;
-        case ButtonStyle::Danger: return theme::kRose;
     }
     return theme::kAmber;
 }
@@ -148,33 +146,37 @@ TextStyle LabelStyle(ButtonStyle style) {
     return style == ButtonStyle::Primary || style == ButtonStyle::Light ? TextStyle::Button : TextStyle::ButtonLight;
 }
 
+// A button whose `picture`, filled in the style's colour, is what it tints.
+template <typename Parts>
+Parts StyledButton(Scene& scene, std::string name, GameObject* parent, std::string_view picture, glm::vec2 size,
+                   ButtonStyle style) {
+    GameObject* object = Node(scene, std::move(name), parent);
+    Place(object, {0.5f, 0.5f}, size);
+    Parts parts;
+    parts.object = object;
+    parts.background = AddImage(object, picture, Fill(style), true);
+    parts.button = object->AddComponent<Button>();
+    StyleButton(parts.button, parts.background);
+    return parts;
+}
+
 }  // namespace
 
 PillButtonParts PillButton(Scene& scene, std::string name, GameObject* parent, std::string label,
                            ButtonStyle style) {
-    PillButtonParts parts;
-    parts.object = Node(scene, std::move(name), parent);
-    Place(parts.object, {0.5f, 0.5f}, {theme::kButtonWidth, theme::kButtonHeight});
-    parts.background = AddImage(parts.object, theme::kPicPill, Fill(style), true);
-    parts.button = parts.object->AddComponent<Button>();
-    StyleButton(parts.button, parts.background);
+    auto parts = StyledButton<PillButtonParts>(scene, std::move(name), parent, theme::kPicPill,
+                                               {theme::kButtonWidth, theme::kButtonHeight}, style);
     GameObject* text = Label(scene, "Label", parts.object, std::move(label), LabelStyle(style));
     Stretch(text, {40, 40, 0, 0});
     parts.label = text->GetComponent<Text>();
-    parts.label->bestFit = true;
-    parts.label->minFontSize = 28;
-    parts.label->wrap = false;
+    ShrinkToFit(parts.label, 28);
     return parts;
 }
 
 IconButtonParts IconButton(Scene& scene, std::string name, GameObject* parent, std::string_view picture,
                            ButtonStyle style, float rotationDegrees) {
-    IconButtonParts parts;
-    parts.object = Node(scene, std::move(name), parent);
-    Place(parts.object, {0.5f, 0.5f}, {theme::kTouch, theme::kTouch});
-    parts.background = AddImage(parts.object, theme::kPicCircle, Fill(style), true);
-    parts.button = parts.object->AddComponent<Button>();
-    StyleButton(parts.button, parts.background);
+    auto parts = StyledButton<IconButtonParts>(scene, std::move(name), parent, theme::kPicCircle,
+                                               {theme::kTouch, theme::kTouch}, style);
     GameObject* icon = Node(scene, "Icon", parts.object);
     Stretch(icon, {30, 30, 30, 30});
     icon->transform()->SetLocalEulerAngles({0, 0, rotationDegrees});

@@ -41,8 +41,6 @@ void Stretch(GameObject* object, Padding inset = {});
 // A strip across the parent's width (inset `side` on both sides), `top` from the
 // parent's top edge to the strip's top edge, `height` high.
 void PlaceTop(GameObject* object, float top, float height, float side = 0);
-// The same from the bottom edge.
-void PlaceBottom(GameObject* object, float bottom, float height, float side = 0);
 
 // --- graphics
 Image* AddImage(GameObject* object, std::string_view picture, Color color, bool raycastTarget = false);
@@ -64,6 +62,9 @@ bool Bold(TextStyle style);
 
 Text* AddText(GameObject* object, std::string text, TextStyle style,
               TextAnchor alignment = TextAnchor::MiddleCenter);
+// One line that shrinks to fit its box: from `fontSize` (the size it has when 0) down to
+// `minFontSize`, never wrapped.
+void ShrinkToFit(Text* text, float minFontSize, float fontSize = 0);
 // A text label object that fills `parent` when placed with Stretch; not placed yet.
 GameObject* Label(Scene& scene, std::string name, GameObject* parent, std::string text, TextStyle style,
                   TextAnchor alignment = TextAnchor::MiddleCenter);
@@ -79,7 +80,6 @@ enum class ButtonStyle {
     Primary,    // amber pill, dark label
     Secondary,  // translucent white pill, white label
     Light,      // cream pill, dark label
-    Danger,     // rose pill, white label
 };
 struct PillButtonParts {
     GameObject* object = nullptr;

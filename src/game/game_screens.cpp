@@ -245,18 +245,14 @@ GameScreenParts BuildGameScreen(Scene& scene, GameObject* parent, GameObject* te
     GameObject* title = build::Label(scene, "GameCategoryText", column, "", TextStyle::Heading);
     build::PlaceTop(title, kTitleTop, kTitleHeight, 190);
     Text* titleText = title->GetComponent<Text>();
-    titleText->wrap = false;
-    titleText->bestFit = true;
-    titleText->minFontSize = 36;
+    build::ShrinkToFit(titleText, 36);
     screen->categoryText = titleText;
 
     GameObject* level = build::Label(scene, "GameLevelText", column, "", TextStyle::Secondary);
     build::PlaceTop(level, kLevelTop, kLevelHeight, 120);
     Text* levelText = level->GetComponent<Text>();
     levelText->bold = true;
-    levelText->wrap = false;
-    levelText->bestFit = true;
-    levelText->minFontSize = 24;
+    build::ShrinkToFit(levelText, 24);
     screen->levelText = levelText;
 
     // --- word grid: answer rows grow downwards from the top of their area
@@ -433,10 +429,7 @@ UIScreenCompleteOverlay* BuildCompleteOverlay(Scene& scene, GameObject* parent) 
     build::Place(completed, {0.5f, 1}, {800, 140});
     Text* completedText = completed->GetComponent<Text>();
     completedText->color = theme::kAmber;
-    completedText->fontSize = 96;
-    completedText->wrap = false;
-    completedText->bestFit = true;
-    completedText->minFontSize = 40;
+    build::ShrinkToFit(completedText, 40, 96);
     overlay->completedText = completedText;
 
     auto badge = build::CategoryBadge(scene, "CompleteIcon", card, 150);
@@ -445,9 +438,7 @@ UIScreenCompleteOverlay* BuildCompleteOverlay(Scene& scene, GameObject* parent) 
     GameObject* name = build::Label(scene, "CompleteCategoryName", card, "", TextStyle::Heading);
     build::Place(name, {0.5f, 1}, {800, 90});
     Text* nameText = name->GetComponent<Text>();
-    nameText->wrap = false;
-    nameText->bestFit = true;
-    nameText->minFontSize = 36;
+    build::ShrinkToFit(nameText, 36);
     overlay->categoryNameText = nameText;
 
     GameObject* level = build::Label(scene, "CompleteLevelText", card, "", TextStyle::Secondary);
@@ -464,9 +455,7 @@ UIScreenCompleteOverlay* BuildCompleteOverlay(Scene& scene, GameObject* parent) 
     GameObject* plusLabel = build::Label(scene, "PlusOneHintText", plus, "", TextStyle::ButtonLight);
     build::Stretch(plusLabel, {120, 30, 0, 0});
     Text* plusText = plusLabel->GetComponent<Text>();
-    plusText->wrap = false;
-    plusText->bestFit = true;
-    plusText->minFontSize = 26;
+    build::ShrinkToFit(plusText, 26);
     overlay->plusOneHintText = plus;
     overlay->plusOneHintLabel = plusText;
     plus->SetActive(false);

@@ -51,9 +51,7 @@ Text* Caption(Scene& scene, const std::string& name, GameObject* parent, const s
 Text* Heading(Scene& scene, const std::string& name, GameObject* screen) {
     Text* t = Caption(scene, name, screen, "", TextStyle::Heading);
     build::PlaceTop(t->gameObject(), 30, theme::kTouch, 200);
-    t->bestFit = true;
-    t->minFontSize = 36;
-    t->wrap = false;
+    build::ShrinkToFit(t, 36);
     return t;
 }
 
@@ -125,8 +123,7 @@ GameObject* Mark(Scene& scene, const std::string& name, GameObject* parent, std:
     GameObject* o = build::Node(scene, name, parent);
     build::Place(o, {1, 0.5f}, {size, size}, {-40 - size / 2, 0});
     build::AddImage(o, theme::kPicCircle, disc);
-    GameObject* icon = build::Icon(scene, name + "Icon", o, picture, mark, size * 0.56f);
-    (void)icon;
+    build::Icon(scene, name + "Icon", o, picture, mark, size * 0.56f);
     return o;
 }
 
@@ -211,18 +208,12 @@ UIScreenMain* BuildMain(Scene& scene, GameObject* parent) {
     main->continueBtnImage = badge.badge;
     Text* top = Caption(scene, "ContinueTopText", card, "", TextStyle::Button, TextAnchor::LowerLeft);
     build::Stretch(top->gameObject(), {230, 150, 30, 118});
-    top->fontSize = 64;
-    top->wrap = false;
-    top->bestFit = true;
-    top->minFontSize = 36;
+    build::ShrinkToFit(top, 36, 64);
     main->continueBtnTopText = top;
     Text* bottom = Caption(scene, "ContinueBottomText", card, "", TextStyle::Body, TextAnchor::UpperLeft);
     build::Stretch(bottom->gameObject(), {230, 150, 126, 24});
     bottom->color = kInkOnAmber;
-    bottom->fontSize = 40;
-    bottom->wrap = false;
-    bottom->bestFit = true;
-    bottom->minFontSize = 26;
+    build::ShrinkToFit(bottom, 26, 40);
     main->continueBtnBottomText = bottom;
     GameObject* play = build::Icon(scene, "ContinueArrow", card, theme::kPicArrow, theme::kInk, 76);
     build::Place(play, {1, 0.5f}, {76, 76}, {-50 - 38, 0});
@@ -257,32 +248,55 @@ UIScreenMain* BuildMain(Scene& scene, GameObject* parent) {
 
 // --- categories -----------------------------------------------------------------
 
-CategoryListItem* BuildCategoryTemplate(Scene& scene, GameObject* holder) {
-    GameObject* entry = build::Card(scene, "CategoryItem", holder, theme::kCream, true);
-    entry->AddComponent<LayoutElement>()->preferredHeight = 196;
+// A list entry: a cream card of `height` that is the entry's button, bound to the
+// item's OnClick.
+template <typename Item>
+Item* EntryCard(Scene& scene, const std::string& name, GameObject* holder, float height) {
+    GameObject* entry = build::Card(scene, name, holder, theme::kCream, true);
+    entry->AddComponent<LayoutElement>()->preferredHeight = height;
     Image* card = entry->GetComponent<Image>();
     card->raycastTarget = true;
-    auto* item = entry->AddComponent<CategoryListItem>();
-    Button* button = EntryButton(entry, card);
-    button->onClick.AddListener(item, &CategoryListItem::OnClick);
+    auto* item = entry->AddComponent<Item>();
+    EntryButton(entry, card)->onClick.AddListener(item, &Item::OnClick);
+    return item;
+}
+
+// A list screen: the back button, the heading in its row and the scrolling list under
+// them; the entry template goes into an inactive holder named `templates`.
+struct ListScreenParts {
+    GameObject* screen = nullptr;
+    build::IconButtonParts back;
+    Text* heading = nullptr;
+    ListParts list;
+    GameObject* templates = nullptr;
+};
+
+ListScreenParts ListScreen(Scene& scene, GameObject* parent, const std::string& screenName,
+                           const std::string& prefix, const std::string& templates) {
+    ListScreenParts parts;
+    parts.screen = build::ScreenObject(scene, screenName, parent);
+    parts.back = build::BackButton(scene, prefix + "BackButton", parts.screen);
+    parts.heading = Heading(scene, prefix + "Heading", parts.screen);
+    parts.list = ScrollList(scene, prefix + "List", parts.screen, 190);
+    parts.templates = Templates(scene, templates, parts.screen);
+    return parts;
+}
+
+CategoryListItem* BuildCategoryTemplate(Scene& scene, GameObject* holder) {
+    auto* item = EntryCard<CategoryListItem>(scene, "CategoryItem", holder, 196);
+    GameObject* entry = item->gameObject();
 
     auto badge = build::CategoryBadge(scene, "CategoryIcon", entry, 140);
     build::Place(badge.object, {0, 0.5f}, {140, 140}, {30 + 70, 0});
     item->iconImage = badge.badge;
     Text* title = Caption(scene, "CategoryTitle", entry, "", TextStyle::Button, TextAnchor::LowerLeft);
     build::Stretch(title->gameObject(), {200, 150, 24, 98});
-    title->fontSize = 52;
-    title->wrap = false;
-    title->bestFit = true;
-    title->minFontSize = 30;
+    build::ShrinkToFit(title, 30, 52);
     item->categoryText = title;
     Text* info = Caption(scene, "CategoryInfo", entry, "", TextStyle::Small, TextAnchor::UpperLeft);
     build::Stretch(info->gameObject(), {200, 150, 110, 20});
     info->color = kMutedInk;
-    info->fontSize = 36;
-    info->wrap = false;
-    info->bestFit = true;
-    info->minFontSize = 22;
+    build::ShrinkToFit(info, 22, 36);
     item->infoText = info;
     GameObject* done = build::Icon(scene, "CategoryDone", entry, theme::kPicCheck, theme::kTeal, 84);
     build::Place(done, {1, 0.5f}, {84, 84}, {-40 - 42, 0});
@@ -291,32 +305,23 @@ CategoryListItem* BuildCategoryTemplate(Scene& scene, GameObject* holder) {
 }
 
 UIScreenCategories* BuildCategories(Scene& scene, GameObject* parent) {
-    GameObject* screen = build::ScreenObject(scene, "CategoriesScreen", parent);
-    auto* categories = screen->AddComponent<UIScreenCategories>();
+    ListScreenParts parts = ListScreen(scene, parent, "CategoriesScreen", "Categories", "CategoryTemplates");
+    auto* categories = parts.screen->AddComponent<UIScreenCategories>();
     categories->id = std::string(UIScreenController::CategoriesScreenId);
-
-    auto back = build::BackButton(scene, "CategoriesBackButton", screen);
-    back.button->onClick.AddListener(categories, &UIScreenCategories::OnBackClicked);
-    categories->categoriesText = Heading(scene, "CategoriesHeading", screen);
-
-    ListParts list = ScrollList(scene, "CategoriesList", screen, 190);
-    categories->categoriesListContainer = list.content;
-    categories->listScroll = list.scroll;
-    categories->categoryListItemTemplate = BuildCategoryTemplate(scene, Templates(scene, "CategoryTemplates", screen));
+    parts.back.button->onClick.AddListener(categories, &UIScreenCategories::OnBackClicked);
+    categories->categoriesText = parts.heading;
+    categories->categoriesListContainer = parts.list.content;
+    categories->listScroll = parts.list.scroll;
+    categories->categoryListItemTemplate = BuildCategoryTemplate(scene, parts.templates);
     return categories;
 }
 
 // --- category levels ------------------------------------------------------------
 
 LevelListItem* BuildLevelTemplate(Scene& scene, GameObject* holder) {
-    GameObject* entry = build::Card(scene, "LevelItem", holder, theme::kCream, true);
-    entry->AddComponent<LayoutElement>()->preferredHeight = 168;
-    Image* card = entry->GetComponent<Image>();
-    card->raycastTarget = true;
-    auto* item = entry->AddComponent<LevelListItem>();
-    Button* button = EntryButton(entry, card);
-    button->onClick.AddListener(item, &LevelListItem::OnClick);
-    item->background = card;
+    auto* item = EntryCard<LevelListItem>(scene, "LevelItem", holder, 168);
+    GameObject* entry = item->gameObject();
+    item->background = entry->GetComponent<Image>();
     item->normalColor = theme::kAmber;
     item->completedColor = theme::kCream;
     item->lockedColor = theme::kCream;
@@ -328,10 +333,7 @@ LevelListItem* BuildLevelTemplate(Scene& scene, GameObject* holder) {
     item->iconImage = badge.badge;
     Text* label = Caption(scene, "LevelLabel", entry, "", TextStyle::Button, TextAnchor::MiddleLeft);
     build::Stretch(label->gameObject(), {170, 150, 0, 0});
-    label->fontSize = 48;
-    label->wrap = false;
-    label->bestFit = true;
-    label->minFontSize = 28;
+    build::ShrinkToFit(label, 28, 48);
     item->levelText = label;
     item->completedImage = Mark(scene, "LevelDone", entry, theme::kPicCheck, theme::kTeal, theme::kWhite, 80);
     item->lockedImage = Mark(scene, "LevelLocked", entry, theme::kPicLock, theme::kInk, theme::kWhite, 80);
@@ -342,18 +344,14 @@ LevelListItem* BuildLevelTemplate(Scene& scene, GameObject* holder) {
 }
 
 UIScreenCategoryLevels* BuildCategoryLevels(Scene& scene, GameObject* parent) {
-    GameObject* screen = build::ScreenObject(scene, "CategoryLevelsScreen", parent);
-    auto* levels = screen->AddComponent<UIScreenCategoryLevels>();
+    ListScreenParts parts = ListScreen(scene, parent, "CategoryLevelsScreen", "Levels", "LevelTemplates");
+    auto* levels = parts.screen->AddComponent<UIScreenCategoryLevels>();
     levels->id = std::string(UIScreenController::CategoryLevelsScreenId);
-
-    auto back = build::BackButton(scene, "LevelsBackButton", screen);
-    back.button->onClick.AddListener(levels, &UIScreenCategoryLevels::OnBackClicked);
-    levels->levelsText = Heading(scene, "LevelsHeading", screen);
-
-    ListParts list = ScrollList(scene, "LevelsList", screen, 190);
-    levels->levelListContainer = list.content;
-    levels->listScroll = list.scroll;
-    levels->levelListItemTemplate = BuildLevelTemplate(scene, Templates(scene, "LevelTemplates", screen));
+    parts.back.button->onClick.AddListener(levels, &UIScreenCategoryLevels::OnBackClicked);
+    levels->levelsText = parts.heading;
+    levels->levelListContainer = parts.list.content;
+    levels->listScroll = parts.list.scroll;
+    levels->levelListItemTemplate = BuildLevelTemplate(scene, parts.templates);
     return levels;
 }
 
@@ -460,8 +458,7 @@ SelectLanguageButton* BuildLanguageTemplate(Scene& scene, GameObject* holder) {
     GameObject* check = build::Node(scene, "SelectedMark", parts.object);
     build::Place(check, {1, 0.5f}, {76, 76}, {-30 - 38, 0});
     build::AddImage(check, theme::kPicCircle, theme::kWhite);
-    GameObject* tick = build::Icon(scene, "SelectedTick", check, theme::kPicCheck, theme::kAmberDeep, 46);
-    (void)tick;
+    build::Icon(scene, "SelectedTick", check, theme::kPicCheck, theme::kAmberDeep, 46);
     select->selectedMark = check;
     return select;
 }
@@ -497,27 +494,17 @@ UIScreenLanguages* BuildLanguages(Scene& scene, GameObject* parent) {
 
 }  // namespace
 
-UIScreenMain* BuildMainScreen(Scene& scene, GameObject* parent) { return BuildMain(scene, parent); }
-UIScreenCategories* BuildCategoriesScreen(Scene& scene, GameObject* parent) { return BuildCategories(scene, parent); }
-UIScreenCategoryLevels* BuildCategoryLevelsScreen(Scene& scene, GameObject* parent) {
-    return BuildCategoryLevels(scene, parent);
-}
-UIScreenGeneralInfo* BuildGeneralInfoScreen(Scene& scene, GameObject* parent) {
-    return BuildGeneralInfo(scene, parent);
-}
-UIScreenLanguages* BuildLanguagesScreen(Scene& scene, GameObject* parent) { return BuildLanguages(scene, parent); }
-
 std::vector<UIScreen*> MenuScreens::All() const {
     return {main, categories, categoryLevels, generalInfo, languages};
 }
 
 MenuScreens BuildMenuScreens(Scene& scene, GameObject* parent) {
     MenuScreens screens;
-    screens.main = BuildMainScreen(scene, parent);
-    screens.categories = BuildCategoriesScreen(scene, parent);
-    screens.categoryLevels = BuildCategoryLevelsScreen(scene, parent);
-    screens.generalInfo = BuildGeneralInfoScreen(scene, parent);
-    screens.languages = BuildLanguagesScreen(scene, parent);
+    screens.main = BuildMain(scene, parent);
+    screens.categories = BuildCategories(scene, parent);
+    screens.categoryLevels = BuildCategoryLevels(scene, parent);
+    screens.generalInfo = BuildGeneralInfo(scene, parent);
+    screens.languages = BuildLanguages(scene, parent);
     return screens;
 }
 

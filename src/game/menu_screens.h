@@ -1,10 +1,9 @@
 #pragma once
 // The five menu screens of the scene: main, categories, category levels, information
-// and languages. Each builder makes one full-size screen panel under `parent`
-// (stretched to it, so give it the canvas's "SafeArea" or a holder inside it), wires
-// its UIScreen component and every button, and returns the screen. The caller lists
-// the screens in UIScreenController::uiScreens; the builders do not touch the
-// controller. Backgrounds are not part of the screens (they are transparent panels
+// and languages. Each is one full-size screen panel under `parent` (stretched to it, so
+// give it the canvas's "SafeArea" or a holder inside it) with its UIScreen component
+// and every button wired. The caller lists the screens in
+// UIScreenController::uiScreens; the builder does not touch the controller. Backgrounds are not part of the screens (they are transparent panels
 // that slide over the scene's shared background). The screen controller has to come
 // before the screens in the scene, so the stored language is selected before the
 // language screen marks its button.
@@ -43,12 +42,6 @@ class UIScreenCategoryLevels;
 class UIScreenGeneralInfo;
 class UIScreenLanguages;
 class UIScreenMain;
-
-UIScreenMain* BuildMainScreen(Scene& scene, GameObject* parent);
-UIScreenCategories* BuildCategoriesScreen(Scene& scene, GameObject* parent);
-UIScreenCategoryLevels* BuildCategoryLevelsScreen(Scene& scene, GameObject* parent);
-UIScreenGeneralInfo* BuildGeneralInfoScreen(Scene& scene, GameObject* parent);
-UIScreenLanguages* BuildLanguagesScreen(Scene& scene, GameObject* parent);
 
 struct MenuScreens {
     UIScreenMain* main = nullptr;

@@ -4,7 +4,7 @@
 //
 //   image->color = theme::kCream;
 //   label->fontSize = theme::kFontHeading;
-//   PillButton(scene, "Continue", parent, "CONTINUE", theme::ButtonStyle::Primary);
+//   build::PillButton(scene, "Continue", parent, "CONTINUE", build::ButtonStyle::Primary);
 //
 // Pictures are the generated ones of the SDL backend (no art files); an unknown picture
 // name draws as a plain rectangle, so always use the names below.
@@ -23,12 +23,10 @@ inline constexpr Color kBackground = Hex(0x3B3494);
 inline constexpr Color kBackgroundDeep = Hex(0x1E1A55);  // behind everything, window clear colour
 inline constexpr Color kInk = Hex(0x231C5A);             // letters on cream, text on amber
 inline constexpr Color kCream = Hex(0xFFF3DA);           // letter tiles, found letters
-inline constexpr Color kCreamShade = Hex(0xF1DFBA);      // pressed cream
 inline constexpr Color kAmber = Hex(0xFFB020);           // primary: traced tiles, primary buttons
 inline constexpr Color kAmberDeep = Hex(0xE8930C);
 inline constexpr Color kWhite = Hex(0xFFFFFF);
 inline constexpr Color kLavender = Hex(0xC9C3F5);        // secondary text
-inline constexpr Color kLavenderDim = Color(0.79f, 0.76f, 0.96f, 0.65f);
 inline constexpr Color kTeal = Hex(0x2EC4A6);            // success, completed
 inline constexpr Color kRose = Hex(0xF2668B);            // warnings, take-back message
 inline constexpr Color kSky = Hex(0x6C8CFF);
@@ -36,11 +34,9 @@ inline constexpr Color kSky = Hex(0x6C8CFF);
 inline constexpr Color kSelectionLine = Color(1.0f, 0.69f, 0.125f, 0.85f);
 inline constexpr Color kAnswerSlot = Color(1, 1, 1, 0.16f);                  // empty answer slot
 inline constexpr Color kHintLetter = Hex(0x9A8FE0);                          // a revealed hint letter
-inline constexpr Color kPanel = Color(1, 1, 1, 0.10f);                       // translucent card
 inline constexpr Color kPanelStrong = Color(1, 1, 1, 0.16f);
 inline constexpr Color kDialog = Hex(0x2C2675);                              // modal card
 inline constexpr Color kScrim = Color(0.05f, 0.04f, 0.16f, 0.72f);           // behind modal cards
-inline constexpr Color kLocked = Color(1, 1, 1, 0.35f);
 
 // Category icons are badges: a coloured circle with a symbol, chosen per icon name by
 // SetCategoryIcon (screens/category_icon.h), whose palette follows this one.
@@ -54,17 +50,10 @@ inline constexpr Color kDisabledTint = Color(0.62f, 0.62f, 0.70f, 0.55f);
 inline constexpr float kReferenceWidth = 1080;
 inline constexpr float kReferenceHeight = 1920;
 inline constexpr float kMargin = 60;          // screen side margin
-inline constexpr float kGap = 24;             // between stacked elements
 inline constexpr float kTouch = 120;          // smallest thing a thumb hits
 inline constexpr float kButtonHeight = 140;
 inline constexpr float kButtonWidth = 640;
-inline constexpr float kSmallButtonHeight = 120;
-inline constexpr float kTopBarHeight = 150;   // back button row
-inline constexpr float kIconSize = 120;       // category icon badge
-inline constexpr float kCornerRadius = 28;    // of the "rounded" pictures (fixed by the picture)
 inline constexpr float kLetterFraction = 0.6f;  // letter size / tile side
-inline constexpr float kTileGapFraction = 0.08f; // gap between tiles / tile side
-inline constexpr float kSelectionLineFraction = 0.28f;  // stroke width / tile side
 
 // --- fonts (DejaVu Sans; bold where said)
 inline constexpr float kFontTitle = 110;      // logo
@@ -78,7 +67,6 @@ inline constexpr float kFontDailyNote = 30;   // game screen daily-puzzle note
 
 // --- motion (milliseconds; tweens run on the wall clock)
 inline constexpr float kScreenSlideMs = 300;
-inline constexpr float kLetterFlyMs = 400;
 inline constexpr float kButtonFade = 0.08f;   // seconds, button state fades
 
 // --- pictures
