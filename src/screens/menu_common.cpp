@@ -22,3 +22,12 @@ void ScrollListToTop(ScrollRect* scroll) {
 }
 
 }  // namespace tilvora
+
+namespace tilvora {
+
+std::shared_ptr<ObjectPool> MakeEntryPool(const Component* entryTemplate, GameObject* container) {
+    if (!entryTemplate || !container) return nullptr;
+    return std::make_shared<ObjectPool>(entryTemplate->gameObject(), 10, container);
+}
+
+}  // namespace tilvora

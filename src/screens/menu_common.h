@@ -2,9 +2,13 @@
 // Small pieces the menu screens share: a picture with its tint (what a screen swaps
 // into an image, such as the stars and the sound switch), the click sound when the
 // audio controller is there, and the slide arguments the menus use.
+#include <memory>
 #include <string>
 
+#include "base/log.h"
+#include "localisation/translation_manager.h"
 #include "platform/graphic.h"
+#include "playfield/object_pool.h"
 
 namespace tilvora {
 
@@ -24,5 +28,29 @@ void PlayMenuClick();
 
 // Every list starts at its top when its screen is shown.
 void ScrollListToTop(ScrollRect* scroll);
+
+// The pool of a list screen: 10 copies of the entry template made up front under the
+// list's container; none without a template or a container.
+std::shared_ptr<ObjectPool> MakeEntryPool(const Component* entryTemplate, GameObject* container);
+
+// Takes the next entry of a list from the pool, fills its Item with `setup(item)` and
+// shows it. False when the list has to end here: the pool made nothing, or the entry
+// needs a translation the selected language lacks (a content fault, logged with
+// `entryName`; the screen still shows).
+template <typename Item, typename Setup>
+bool ShowNextEntry(ObjectPool& pool, const char* screenName, const std::string& entryName, Setup&& setup) {
+    GameObject* entry = pool.GetObject();
+    if (!entry) return false;
+    // Entries are laid out in child order, which is the order they are taken in.
+    entry->SetAsLastSibling();
+    try {
+        setup(*entry->GetComponent<Item>());
+    } catch (const MissingTranslation& e) {
+        log::Error(std::string("[") + screenName + "] The list stops at " + entryName + ": " + e.what());
+        return false;
+    }
+    entry->SetActive(true);
+    return true;
+}
 
 }  // namespace tilvora

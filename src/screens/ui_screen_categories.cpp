@@ -12,9 +12,7 @@ namespace tilvora {
 
 void UIScreenCategories::Initialize() {
     UIScreen::Initialize();
-    if (categoryListItemTemplate && categoriesListContainer)
-        categoryItemObjectPool = std::make_shared<ObjectPool>(categoryListItemTemplate->gameObject(), 10,
-                                                              categoriesListContainer.get());
+    categoryItemObjectPool = MakeEntryPool(categoryListItemTemplate.get(), categoriesListContainer.get());
 }
 
 bool UIScreenCategories::IsOffered(const CategoryInfo& category) const {
@@ -30,18 +28,10 @@ void UIScreenCategories::OnShowing(const std::any& data) {
     if (GameManager::Exists() && categoryItemObjectPool) {
         for (const auto& category : GameManager::Instance()->CategoryInfos()) {
             if (!category || !IsOffered(*category)) continue;
-            GameObject* entry = categoryItemObjectPool->GetObject();
-            if (!entry) break;
-            // Entries are laid out in child order, which is the order they are taken in.
-            entry->SetAsLastSibling();
-            try {
-                entry->GetComponent<CategoryListItem>()->Setup(*category);
-            } catch (const MissingTranslation& e) {
-                // A content fault: the list ends before this entry, and the screen still shows.
-                log::Error("[UIScreenCategories] The list stops at \"" + category->name + "\": " + e.what());
+            if (!ShowNextEntry<CategoryListItem>(*categoryItemObjectPool, "UIScreenCategories",
+                                                 "\"" + category->name + "\"",
+                                                 [&](CategoryListItem& item) { item.Setup(*category); }))
                 break;
-            }
-            entry->SetActive(true);
         }
     }
     SetTranslations();

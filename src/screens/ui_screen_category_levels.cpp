@@ -13,9 +13,7 @@ namespace tilvora {
 
 void UIScreenCategoryLevels::Initialize() {
     UIScreen::Initialize();
-    if (levelListItemTemplate && levelListContainer)
-        levelItemObjectPool =
-            std::make_shared<ObjectPool>(levelListItemTemplate->gameObject(), 10, levelListContainer.get());
+    levelItemObjectPool = MakeEntryPool(levelListItemTemplate.get(), levelListContainer.get());
 }
 
 std::vector<LevelListItem::Type> UIScreenCategoryLevels::LevelTypes(const CategoryInfo& category) {
@@ -51,17 +49,10 @@ void UIScreenCategoryLevels::OnShowing(const std::any& data) {
     } else if (levelItemObjectPool) {
         std::vector<LevelListItem::Type> types = LevelTypes(*category);
         for (int i = 0; i < static_cast<int>(types.size()); ++i) {
-            GameObject* entry = levelItemObjectPool->GetObject();
-            if (!entry) break;
-            entry->SetAsLastSibling();
-            try {
-                entry->GetComponent<LevelListItem>()->Setup(*category, i, types[i]);
-            } catch (const MissingTranslation& e) {
-                log::Error("[UIScreenCategoryLevels] The list stops at level " + std::to_string(i) + " of \"" +
-                           category->name + "\": " + e.what());
+            if (!ShowNextEntry<LevelListItem>(*levelItemObjectPool, "UIScreenCategoryLevels",
+                                              "level " + std::to_string(i) + " of \"" + category->name + "\"",
+                                              [&](LevelListItem& item) { item.Setup(*category, i, types[i]); }))
                 break;
-            }
-            entry->SetActive(true);
         }
     }
     SetTranslations();

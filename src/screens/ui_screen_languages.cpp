@@ -6,10 +6,7 @@
 #include "localisation/selected_language.h"
 #include "platform/engine.h"
 #include "screens/menu_common.h"
-#if __has_include("services/notification_controller.h")
 #include "services/notification_controller.h"
-#define TILVORA_HAS_NOTIFICATIONS 1
-#endif
 
 namespace tilvora {
 
@@ -24,9 +21,7 @@ void UIScreenLanguages::SelectLanguage(std::string_view selectedLang) {
         gm->SetActiveState();
         gm->Save();
     }
-#ifdef TILVORA_HAS_NOTIFICATIONS
     if (NotificationController::Exists()) NotificationController::Instance()->CreateNotifications();
-#endif
     if (UIScreenController::Exists())
         UIScreenController::Instance()->Show(UIScreenController::MainScreenId, /*fromLeft=*/true);
 }
