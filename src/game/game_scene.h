@@ -17,21 +17,16 @@
 // language screen marks its button, and the manager has set up before any screen shows.
 #include <string>
 
+#include "game/game_screens.h"  // the game screen's parts, which the scene hands out
+
 namespace tilvora {
 
 class AdsController;
 class AudioController;
 class AudioOutput;
-class Canvas;
 class Engine;
 class GameManager;
-class GameObject;
-class LetterBoard;
-class LetterTile;
-class UIScreenCompleteOverlay;
 class UIScreenController;
-class UIScreenGame;
-class WordGrid;
 
 struct GameScene {
     GameObject* canvas = nullptr;
