@@ -9,6 +9,7 @@
 namespace tilvora {
 namespace {
 
+using test::AtCat;
 using test::MakeBoardState;
 using test::PlayfieldTest;
 
@@ -17,10 +18,6 @@ using test::PlayfieldTest;
 // G H I
 BoardState Letters() { return MakeBoardState({u"ABC", u"DEF", u"GHI"}, {u"ABC", u"DEF", u"GHI"}); }
 
-// A T .
-// . . .
-// C A T      words AT (0, 1) and CAT (6, 7, 8)
-BoardState AtCat() { return MakeBoardState({u"AT.", u"...", u"CAT"}, {u"AT", u"CAT"}); }
 
 class SelectionTest : public PlayfieldTest {
 protected:

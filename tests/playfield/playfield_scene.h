@@ -182,4 +182,9 @@ inline BoardState MakeBoardState(const std::vector<std::u16string>& rows, const 
     return state;
 }
 
+// A T .
+// . . .
+// C A T      words AT (0, 1) and CAT (6, 7, 8)
+inline BoardState AtCat() { return MakeBoardState({u"AT.", u"...", u"CAT"}, {u"AT", u"CAT"}); }
+
 }  // namespace tilvora::test

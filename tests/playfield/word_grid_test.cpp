@@ -10,16 +10,13 @@
 namespace tilvora {
 namespace {
 
+using test::AtCat;
 using test::MakeBoardState;
 using test::PlayfieldTest;
 
 // Three words of 3, 2 and 4 letters on a 3 x 3 board.
 BoardState CatNoBird() { return MakeBoardState({u"CAT", u"NOB", u"IRD"}, {u"CAT", u"NO", u"BIRD"}); }
 
-// A T .
-// . . .
-// C A T      words AT (0, 1) and CAT (6, 7, 8)
-BoardState AtCat() { return MakeBoardState({u"AT.", u"...", u"CAT"}, {u"AT", u"CAT"}); }
 
 class WordGridTest : public PlayfieldTest {
 protected:
