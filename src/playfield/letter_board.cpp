@@ -61,9 +61,11 @@ void LetterBoard::Setup(const BoardState& boardState) {
     letterTiles.clear();
     selectedLetterTiles.clear();
     // The chain is gone, so its text goes too (a restart during a drag would otherwise
-    // leave letters that no tile carries).
+    // leave letters that no tile carries), also from the screen that shows it.
+    const bool hadSelection = !selectedWord.empty();
     selectedWord.clear();
     UpdateLine();
+    if (hadSelection) OnSelectedWordChanged.Invoke(selectedWord);
 
     const std::int32_t n = boardState.wordBoardSize;
     currentBoardSize = n;

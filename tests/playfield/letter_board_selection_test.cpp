@@ -235,6 +235,7 @@ TEST_F(SelectionTest, ANewSetupDropsAChainInProgress) {
     Touch({6, 7});
     board().Setup(AtCat());
     EXPECT_TRUE(board().selectedWord.empty());
+    EXPECT_EQ(shown.back(), u"");  // the shown letters go with the chain
     Touch({0, 1});
     board().TrySelectWord();
     ASSERT_EQ(found.size(), 1u);
