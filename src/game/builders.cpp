@@ -46,6 +46,8 @@ Image* AddImage(GameObject* object, std::string_view picture, Color color, bool 
     return image;
 }
 
+namespace {
+
 float FontSize(TextStyle style) {
     switch (style) {
         case TextStyle::Title: return theme::kFontTitle;
@@ -82,6 +84,8 @@ bool Bold(TextStyle style) {
         default: return false;
     }
 }
+
+}  // namespace
 
 Text* AddText(GameObject* object, std::string text, TextStyle style, TextAnchor alignment) {
     auto* label = object->AddComponent<Text>();

@@ -56,10 +56,6 @@ enum class TextStyle {
     ButtonLight, // bold, white (on translucent buttons)
     Letter,      // tile letters: bold, dark ink (size set by the tile)
 };
-float FontSize(TextStyle style);
-Color TextColour(TextStyle style);
-bool Bold(TextStyle style);
-
 Text* AddText(GameObject* object, std::string text, TextStyle style,
               TextAnchor alignment = TextAnchor::MiddleCenter);
 // One line that shrinks to fit its box: from `fontSize` (the size it has when 0) down to
