@@ -12,7 +12,7 @@ namespace {
 constexpr std::uint64_t kUnusedFrames = 60;
 // Baked textures in all stay below this (a full 1080 x 1920 screen is 8 MiB): past it
 // the least recently drawn go, and a picture that still does not fit is drawn directly.
-constexpr std::size_t kMaxBytes = 24u << 20;
+constexpr std::size_t kMaxBytes = 20u << 20;
 
 SDL_Rect ToSdl(const BakedImages::Box& b) { return SDL_Rect{b.x, b.y, b.w, b.h}; }
 

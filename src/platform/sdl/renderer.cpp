@@ -176,6 +176,47 @@ void DrawPieces(SDL_Renderer* r, SDL_Texture* texture, int texW, int texH, const
     if (PlaceTriangles(r, std::move(triangles), request)) Submit(r, baked, request);
 }
 
+// An opaque picture whose every row is one colour (a vertical gradient, a plain
+// rectangle), unturned at full strength: filled band by band in the colours the linear
+// stretch gives its rows. The fastest fill there is, and no texture memory.
+void FillRows(SDL_Renderer* r, const Bitmap& b, const Frame& f, Color color) {
+    const int left = static_cast<int>(std::lround(f.origin.x));
+    const int right = static_cast<int>(std::lround(f.origin.x + f.width));
+    const int top = static_cast<int>(std::lround(f.origin.y));
+    const int bottom = static_cast<int>(std::lround(f.origin.y + f.height));
+    if (right <= left || bottom <= top || b.width <= 0 || b.height <= 0) return;
+    if (!Reaches(r, static_cast<float>(left), static_cast<float>(top), static_cast<float>(right),
+                 static_cast<float>(bottom)))
+        return;
+    const float tint[3] = {color.r, color.g, color.b};
+    const float rows = static_cast<float>(b.height) / static_cast<float>(bottom - top);
+    auto rowColour = [&](int y, Uint8 out[3]) {
+        const float sy = std::clamp((static_cast<float>(y - top) + 0.5f) * rows - 0.5f, 0.0f,
+                                    static_cast<float>(b.height - 1));
+        const int r0 = static_cast<int>(sy), r1 = std::min(r0 + 1, b.height - 1);
+        const float t = sy - static_cast<float>(r0);
+        for (int c = 0; c < 3; ++c) {
+            const float v = (b.rgba[static_cast<std::size_t>(r0) * b.width * 4 + c] * (1 - t) +
+                             b.rgba[static_cast<std::size_t>(r1) * b.width * 4 + c] * t) / 255.0f;
+            out[c] = ToByte(v * tint[c]);
+        }
+    };
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+    Uint8 band[3], next[3];
+    int bandTop = top;
+    rowColour(top, band);
+    for (int y = top + 1; y <= bottom; ++y) {
+        if (y < bottom) rowColour(y, next);
+        if (y == bottom || next[0] != band[0] || next[1] != band[1] || next[2] != band[2]) {
+            SDL_SetRenderDrawColor(r, band[0], band[1], band[2], 255);
+            SDL_Rect rect{left, bandTop, right - left, y - bandTop};
+            SDL_RenderFillRect(r, &rect);
+            bandTop = y;
+            std::copy(next, next + 3, band);
+        }
+    }
+}
+
 // The point where a ray from the centre at `angle` (radians, y up, 0 = right)
 // leaves the rectangle, in frame pixels (y down).
 vec2 RayToEdge(float w, float h, float angle) {
@@ -250,7 +291,7 @@ float CanvasScaleOf(const DrawItem& item) {
 }  // namespace
 
 UiRenderer::UiRenderer(SDL_Renderer* renderer, TextCache& text, PictureTextures& pictures)
-    : renderer_(renderer), text_(text), pictures_(pictures) {
+    : renderer_(renderer), text_(text), pictures_(pictures), fitMeasurer_(std::make_unique<TtfTextMeasurer>(text)) {
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0)
         baked_ = std::make_unique<BakedImages>(renderer_);
@@ -266,6 +307,27 @@ bool UiRenderer::Opaque(const PictureTexture& picture) {
     for (std::size_t i = 3; opaque && i < rgba.size(); i += 4) opaque = rgba[i] == 255;
     opaque_.emplace(&picture, opaque);
     return opaque;
+}
+
+// Every pixel the same colour.
+static bool Plain(const Bitmap& b) {
+    for (std::size_t i = 4; i < b.rgba.size(); ++i)
+        if (b.rgba[i] != b.rgba[i % 4]) return false;
+    return !b.rgba.empty();
+}
+
+bool UiRenderer::RowsUniform(const PictureTexture& picture) {
+    auto it = rowsUniform_.find(&picture);
+    if (it != rowsUniform_.end()) return it->second;
+    const Bitmap& b = picture.picture.bitmap;
+    bool uniform = Opaque(picture);
+    for (int y = 0; uniform && y < b.height; ++y)
+        for (int x = 1; uniform && x < b.width; ++x)
+            for (int c = 0; c < 3; ++c)
+                uniform = uniform && b.rgba[(static_cast<std::size_t>(y) * b.width + x) * 4 + c] ==
+                                         b.rgba[static_cast<std::size_t>(y) * b.width * 4 + c];
+    rowsUniform_.emplace(&picture, uniform);
+    return uniform;
 }
 
 void UiRenderer::Draw(const std::vector<DrawItem>& items, int screenWidth, int screenHeight, Color background) {
@@ -348,6 +410,22 @@ void UiRenderer::DrawImage(const Image& image, const DrawItem& item) {
             if (w / h > aspect) w = h * aspect;
             else h = w / aspect;
             p = Piece{(f.width - w) / 2, (f.height - h) / 2, (f.width + w) / 2, (f.height + h) / 2, 0, 0, 1, 1};
+        } else if (baked_ && f.axisAligned && ToByte(item.color.a) == 255 && RowsUniform(pt)) {
+            FillRows(renderer_, pic.bitmap, f, item.color);
+            return;
+        } else if (baked_ && f.axisAligned && RowsUniform(pt) && Plain(pic.bitmap)) {
+            // One translucent colour (a dimming layer): a baked strip copied down the
+            // rectangle, instead of a baked texture the size of the screen.
+            constexpr float kStrip = 64.0f;
+            for (float y0 = 0; y0 < f.height; y0 += kStrip) {
+                const float y1 = std::min(f.height, y0 + kStrip);
+                Frame strip = f;
+                strip.origin.y = f.origin.y + y0;
+                strip.height = y1 - y0;
+                DrawPieces(renderer_, pt.texture, tw, th, strip, {Piece{0, 0, f.width, y1 - y0, 0, 0, 1, 1}}, item.color,
+                           item.graphic, baked_.get(), true);
+            }
+            return;
         }
         DrawPieces(renderer_, pt.texture, tw, th, f, {p}, item.color, item.graphic, baked_.get(), Opaque(pt));
         return;
@@ -393,8 +471,9 @@ void UiRenderer::DrawText(const Text& label, const DrawItem& item) {
     float draw_scale = screen_per_local / canvas_scale;
     float font_size = label.fontSize;
     if (label.bestFit && item.rect != nullptr) {
-        // The largest size (in whole steps) at which the text fits its rectangle.
-        TtfTextMeasurer measurer(text_);
+        // The largest size (in whole steps) at which the text fits its rectangle; the
+        // measurer keeps its answers from frame to frame.
+        TtfTextMeasurer& measurer = *fitMeasurer_;
         float lo = std::max(1.0f, label.minFontSize);
         for (float s = std::floor(label.fontSize); s >= lo; s -= 1.0f) {
             font_size = s;

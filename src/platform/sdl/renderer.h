@@ -34,6 +34,7 @@ class BakedImages;
 struct PictureTexture;
 class PictureTextures;
 class TextCache;
+class TtfTextMeasurer;
 
 class UiRenderer {
 public:
@@ -55,12 +56,15 @@ private:
     void DrawText(const Text& text, const DrawItem& item);
     bool ApplyClip(const DrawItem& item);
     bool Opaque(const PictureTexture& picture);
+    bool RowsUniform(const PictureTexture& picture);
 
     SDL_Renderer* renderer_;
     TextCache& text_;
     PictureTextures& pictures_;
+    std::unique_ptr<TtfTextMeasurer> fitMeasurer_;  // best-fit sizes
     std::unique_ptr<BakedImages> baked_;
-    std::map<const void*, bool> opaque_;  // per picture: every pixel opaque
+    std::map<const void*, bool> opaque_;       // per picture: every pixel opaque
+    std::map<const void*, bool> rowsUniform_;  // per picture: opaque, each row one colour
     int screenHeight_ = 0;
     int screenWidth_ = 0;
     int itemsDrawn_ = 0;
