@@ -34,7 +34,8 @@ TextCache::TextCache(SDL_Renderer* renderer) : renderer_(renderer) {
 
 TextCache::~TextCache() {
     for (auto& [key, entry] : cache_) SDL_DestroyTexture(entry.texture);
-    for (auto& [key, font] : fonts_) TTF_CloseFont(font);
+    for (Face& face : faces_)
+        if (face.font) TTF_CloseFont(face.font);
     if (ttfStarted_) TTF_Quit();
 }
 
@@ -61,13 +62,27 @@ bool TextCache::LoadFonts(const std::vector<std::string>& folders) {
 
 TTF_Font* TextCache::Font(int pixelSize, bool bold) {
     if (!ttfStarted_ || regularPath_.empty()) return nullptr;
-    auto key = std::make_pair(pixelSize, bold);
-    auto it = fonts_.find(key);
-    if (it != fonts_.end()) return it->second;
-    TTF_Font* font = TTF_OpenFont((bold ? boldPath_ : regularPath_).c_str(), pixelSize);
-    if (font == nullptr) log::Error(fmt::format("Font could not be opened: {}", TTF_GetError()));
-    fonts_[key] = font;
-    return font;
+    // Every size opened as a font of its own would hold its own copy of the face (about
+    // 400 KB each, and best-fit labels try dozens of sizes): one face per weight is
+    // resized instead. Callers use the font before asking for another size.
+    Face& face = faces_[bold ? 1 : 0];
+    if (face.failed) return nullptr;
+    if (face.font == nullptr) {
+        face.font = TTF_OpenFont((bold ? boldPath_ : regularPath_).c_str(), pixelSize);
+        if (face.font == nullptr) {
+            log::Error(fmt::format("Font could not be opened: {}", TTF_GetError()));
+            face.failed = true;
+            return nullptr;
+        }
+        face.size = pixelSize;
+    } else if (face.size != pixelSize) {
+        if (TTF_SetFontSize(face.font, pixelSize) != 0) {
+            log::Error(fmt::format("Font size {} could not be set: {}", pixelSize, TTF_GetError()));
+            return nullptr;
+        }
+        face.size = pixelSize;
+    }
+    return face.font;
 }
 
 const TextTexture* TextCache::Get(const std::string& text, int pixelSize, bool bold, int wrapWidth,

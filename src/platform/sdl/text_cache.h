@@ -57,7 +57,13 @@ private:
     SDL_Renderer* renderer_;
     std::string regularPath_;
     std::string boldPath_;
-    std::map<std::pair<int, bool>, TTF_Font*> fonts_;
+    // One face per weight, set to the size asked for (see Font).
+    struct Face {
+        TTF_Font* font = nullptr;
+        int size = 0;
+        bool failed = false;
+    };
+    Face faces_[2];  // regular, bold
     std::map<Key, TextTexture> cache_;
     std::uint64_t frame_ = 0;
     int renders_ = 0;
