@@ -103,8 +103,9 @@ void BakedImages::Draw(const Request& r) {
     auto it = entries_.find(key);
     if (it == entries_.end()) {
         // Looking different from the previous frame: in motion, drawn directly.
-        Look& look = looks_[r.owner];
-        const bool moving = look.frame + 1 == frame_ && look.key != key;
+        auto [seen, isNew] = looks_.try_emplace(r.owner);
+        Look& look = seen->second;
+        const bool moving = !isNew && look.frame + 1 == frame_ && look.key != key;
         look.frame = frame_;
         look.key = key;
         const std::size_t bytes = static_cast<std::size_t>(r.box.w) * static_cast<std::size_t>(r.box.h) * 4;
