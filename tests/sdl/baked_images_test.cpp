@@ -129,8 +129,12 @@ TEST_F(BakedImagesTest, ATurnedPictureBakesToTheSamePixels) {
     r.triangles = triangles;
     const std::vector<std::uint8_t> expected = Direct(r);
     BakedImages baked(renderer);
-    Clear();
-    baked.Draw(r);
+    for (int frame = 0; frame < 2; ++frame) {
+        Clear();
+        baked.Draw(r);
+        baked.EndFrame();
+    }
+    EXPECT_EQ(baked.bakes(), 1);
     EXPECT_LE(Difference(Pixels(), expected), 2);
 }
 
@@ -148,20 +152,20 @@ TEST_F(BakedImagesTest, APictureMovedByWholePixelsKeepsItsBakedTexture) {
     EXPECT_LE(Difference(moved, Direct(r)), 2);
 }
 
-TEST_F(BakedImagesTest, APictureThatChangesEveryFrameIsDrawnDirectlyUntilItSettles) {
+TEST_F(BakedImagesTest, APictureIsBakedOnceItLooksTheSameOnTwoFramesInARow) {
     BakedImages baked(renderer);
     BakedImages::Request r = Tile(255);
-    for (int frame = 0; frame < 5; ++frame) {  // a scale tween: a new size every frame
+    for (int frame = 0; frame < 5; ++frame) {  // just shown, then a scale tween: a new size every frame
         r.box.w = 90 + frame;
         r.pieces.back().dst.w = 30 + frame;
         baked.Draw(r);
         baked.EndFrame();
     }
-    EXPECT_EQ(baked.bakes(), 1) << "only the first look is baked, the moving ones are not";
-    baked.Draw(r);
+    EXPECT_EQ(baked.bakes(), 0);
+    baked.Draw(r);  // the same look as in the last frame
     baked.EndFrame();
     baked.Draw(r);
-    EXPECT_EQ(baked.bakes(), 2) << "settled, it is baked";
+    EXPECT_EQ(baked.bakes(), 1) << "settled, it is baked once";
 }
 
 TEST_F(BakedImagesTest, BakedTexturesStayWithinTheirCap) {
@@ -173,8 +177,10 @@ TEST_F(BakedImagesTest, BakedTexturesStayWithinTheirCap) {
     for (int i = 0; i < 8; ++i) {
         r.r = static_cast<std::uint8_t>(10 * i);  // a new picture each frame
         r.owner = &owners[i];
-        baked.Draw(r);
-        baked.EndFrame();
+        for (int frame = 0; frame < 2; ++frame) {  // baked on its second frame
+            baked.Draw(r);
+            baked.EndFrame();
+        }
         EXPECT_LE(baked.bakedBytes(), 20u << 20);
     }
     EXPECT_EQ(baked.bakes(), 8);

@@ -102,15 +102,16 @@ void BakedImages::Draw(const Request& r) {
     std::string key = KeyOf(r);
     auto it = entries_.find(key);
     if (it == entries_.end()) {
-        // Looking different from the previous frame: in motion, drawn directly.
+        // Baked once it looks as it did in the previous frame: a picture in motion, or one
+        // just come (whose first frame has enough to do), is drawn directly.
         auto [seen, isNew] = looks_.try_emplace(r.owner);
         Look& look = seen->second;
-        const bool moving = !isNew && look.frame + 1 == frame_ && look.key != key;
+        const bool steady = !isNew && look.key == key;
         look.frame = frame_;
         look.key = key;
         const std::size_t bytes = static_cast<std::size_t>(r.box.w) * static_cast<std::size_t>(r.box.h) * 4;
         SDL_Texture* texture = nullptr;
-        if (!moving) {
+        if (steady) {
             MakeRoom(bytes);
             if (bytes_ + bytes <= kMaxBytes) texture = Bake(r);
         }

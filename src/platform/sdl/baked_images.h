@@ -7,8 +7,9 @@
 // therefore rendered once into a texture of its on-screen size with its colour and
 // transparency in it; from then on it is a 1:1 copy (a plain row copy when it is
 // opaque), a fraction of the cost, wherever it stands (a sliding screen moves baked
-// pictures). A picture that looked different in the previous frame (a tween of its size
-// or colour) is drawn directly until it settles. Only the software renderer uses this;
+// pictures). A picture that looked different in the previous frame, or was not drawn
+// in it (a tween of its size or colour, a screen just shown), is drawn directly until it
+// looks the same on two frames in a row. Only the software renderer uses this;
 // a GPU draws the pictures as they are.
 //
 //   BakedImages baked(renderer);
