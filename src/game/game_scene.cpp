@@ -1,5 +1,6 @@
 #include "game/game_scene.h"
 
+#include <any>
 #include <charconv>
 #include <memory>
 
@@ -135,7 +136,13 @@ bool StartLevelAndShowGame(const GameScene& scene, const std::string& category, 
         gm->ActiveCategory() != category) {
         return false;
     }
-    scene.screens->Show(UIScreenController::GameScreenId, false, animate, false, TweenStyle::EaseOut, nullptr, {});
+    // A level started over the game screen (a script's `start`) keeps the screen and
+    // refreshes its lines: showing the screen that is already current would slide it out.
+    UIScreen* current = scene.screens->current();
+    if (current && current->id == UIScreenController::GameScreenId)
+        current->OnShowing(std::any{});
+    else
+        scene.screens->Show(UIScreenController::GameScreenId, false, animate, false, TweenStyle::EaseOut, nullptr, {});
     return true;
 }
 
