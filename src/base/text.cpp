@@ -1,5 +1,8 @@
 #include "base/text.h"
 
+#include <cmath>
+#include <stdexcept>
+
 #include <utf8.h>
 
 namespace tilvora {
@@ -65,6 +68,39 @@ std::vector<std::string> Split(std::string_view text, char separator) {
         start = pos + 1;
     }
     return parts;
+}
+
+std::string Trim(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string_view::npos) return {};
+    const auto last = text.find_last_not_of(" \t\r\n");
+    return std::string(text.substr(first, last - first + 1));
+}
+
+std::optional<long long> ParseWholeInteger(std::string_view text) {
+    if (text.empty()) return std::nullopt;
+    const std::string s(text);
+    try {
+        std::size_t used = 0;
+        const long long v = std::stoll(s, &used);
+        if (used != s.size()) return std::nullopt;
+        return v;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<double> ParseWholeDouble(std::string_view text) {
+    if (text.empty()) return std::nullopt;
+    const std::string s(text);
+    try {
+        std::size_t used = 0;
+        const double v = std::stod(s, &used);
+        if (used != s.size() || !std::isfinite(v)) return std::nullopt;
+        return v;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
 }
 
 }  // namespace tilvora

@@ -1,5 +1,6 @@
 #pragma once
 // The game's 16-bit text (words, board letters) meets UTF-8 (everything else) here.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,5 +22,13 @@ std::string Format(std::string_view pattern, const Args&... args) {
 }
 
 std::vector<std::string> Split(std::string_view text, char separator);
+
+// Without leading and trailing spaces, tabs and line ends.
+std::string Trim(std::string_view text);
+
+// The whole text as a decimal number: none when it is empty, when anything follows the
+// number, or when the value is out of range (or, for the double, not finite).
+std::optional<long long> ParseWholeInteger(std::string_view text);
+std::optional<double> ParseWholeDouble(std::string_view text);
 
 }  // namespace tilvora

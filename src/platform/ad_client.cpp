@@ -146,47 +146,18 @@ private:
 
 namespace {
 
-std::string Trim(std::string s) {
-    const auto first = s.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos) return {};
-    const auto last = s.find_last_not_of(" \t\r\n");
-    return s.substr(first, last - first + 1);
-}
-
 std::string ToLower(std::string s) {
     for (char& c : s)
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     return s;
 }
 
-std::optional<double> ParseDouble(std::string_view text) {
-    std::string s = Trim(std::string(text));
-    if (s.empty()) return std::nullopt;
-    try {
-        std::size_t used = 0;
-        double v = std::stod(s, &used);
-        if (used != s.size() || !std::isfinite(v)) return std::nullopt;
-        return v;
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
-}
+std::optional<double> ParseDouble(std::string_view text) { return ParseWholeDouble(Trim(text)); }
 
-std::optional<long long> ParseWhole(std::string_view text) {
-    std::string s = Trim(std::string(text));
-    if (s.empty()) return std::nullopt;
-    try {
-        std::size_t used = 0;
-        long long v = std::stoll(s, &used);
-        if (used != s.size()) return std::nullopt;
-        return v;
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
-}
+std::optional<long long> ParseWhole(std::string_view text) { return ParseWholeInteger(Trim(text)); }
 
 std::optional<bool> ParseSwitch(std::string_view text) {
-    std::string s = ToLower(Trim(std::string(text)));
+    std::string s = ToLower(Trim(text));
     if (s == "on" || s == "true" || s == "1" || s == "yes") return true;
     if (s == "off" || s == "false" || s == "0" || s == "no") return false;
     return std::nullopt;

@@ -57,17 +57,7 @@ std::optional<std::string> Unescape(std::string_view text) {
     return out;
 }
 
-std::optional<long long> Whole(const std::string& s) {
-    if (s.empty()) return std::nullopt;
-    try {
-        std::size_t used = 0;
-        long long v = std::stoll(s, &used);
-        if (used != s.size()) return std::nullopt;
-        return v;
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
-}
+std::optional<long long> Whole(const std::string& s) { return ParseWholeInteger(s); }
 
 std::optional<float> Number(const std::string& s) {
     if (s.empty()) return std::nullopt;

@@ -27,5 +27,21 @@ TEST(Text, SplitKeepsEmptyParts) {
     EXPECT_EQ(Split("", ','), (std::vector<std::string>{""}));
 }
 
+TEST(Text, TrimDropsSpacesTabsAndLineEnds) {
+    EXPECT_EQ(Trim(" \t a b \r\n"), "a b");
+    EXPECT_EQ(Trim(" \n "), "");
+}
+
+TEST(Text, WholeNumbersOnly) {
+    EXPECT_EQ(ParseWholeInteger("-42"), -42);
+    EXPECT_EQ(ParseWholeInteger("12x"), std::nullopt);
+    EXPECT_EQ(ParseWholeInteger(""), std::nullopt);
+    EXPECT_EQ(ParseWholeInteger("99999999999999999999"), std::nullopt);
+    EXPECT_EQ(ParseWholeDouble("0.25"), 0.25);
+    EXPECT_EQ(ParseWholeDouble("1e999"), std::nullopt);
+    EXPECT_EQ(ParseWholeDouble("nan"), std::nullopt);
+    EXPECT_EQ(ParseWholeDouble("0.5 "), std::nullopt);
+}
+
 }  // namespace
 }  // namespace tilvora
