@@ -13,6 +13,7 @@
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/options.h"
+#include "temp_dir.h"
 
 namespace tilvora {
 namespace {
@@ -22,14 +23,9 @@ namespace fs = std::filesystem;
 class NotificationSchedulerTest : public ::testing::Test {
 protected:
     NotificationSchedulerTest() : clock(DateTime::FromParts(2024, 3, 1, 12, 0, 0)) {
-        std::string pattern = (fs::temp_directory_path() / "tilvora-notify-XXXXXX").string();
-        dir = ::mkdtemp(pattern.data()) ? fs::path(pattern) : fs::path();
+        dir = temp.path();
         file = NotificationScheduler::FileIn(dir);
         clock.BeginFrame();
-    }
-    ~NotificationSchedulerTest() override {
-        std::error_code ec;
-        fs::remove_all(dir, ec);
     }
 
     static NotificationRequest Request(int id, double days, std::string message = "We missed you!") {
@@ -44,6 +40,7 @@ protected:
         return r;
     }
 
+    TempDir temp{"tilvora-notify"};
     fs::path dir;
     fs::path file;
     VirtualClock clock;

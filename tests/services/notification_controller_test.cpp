@@ -12,6 +12,7 @@
 #include "localisation/selected_language.h"
 #include "localisation/translation_manager.h"
 #include "platform/engine.h"
+#include "temp_dir.h"
 
 namespace tilvora {
 namespace {
@@ -21,14 +22,11 @@ namespace fs = std::filesystem;
 class NotificationControllerTest : public ::testing::Test {
 protected:
     NotificationControllerTest() {
-        std::string pattern = (fs::temp_directory_path() / "tilvora-reminders-XXXXXX").string();
-        dataDir = ::mkdtemp(pattern.data()) ? fs::path(pattern) : fs::path();
+        dataDir = temp.path();
         SetSelectedLanguage("en");
     }
     ~NotificationControllerTest() override {
         SetSelectedLanguage(DEFAULT_LANGUAGE);
-        std::error_code ec;
-        fs::remove_all(dataDir, ec);
     }
 
     // One run of the game up to its first frame, at `start`; the engine stays for inspection.
@@ -47,6 +45,7 @@ protected:
         return reader.Pending();
     }
 
+    TempDir temp{"tilvora-reminders"};
     fs::path dataDir;
     std::unique_ptr<Engine> engine;
 };

@@ -13,27 +13,12 @@
 
 #include "base/text.h"
 #include "board/board_file.h"
+#include "temp_dir.h"
 
 namespace tilvora::boards {
 namespace {
 
 namespace fs = std::filesystem;
-
-class TempDir {
-public:
-    TempDir() {
-        std::string pattern = (fs::temp_directory_path() / "tilvora-boards-XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data()) ? fs::path(pattern) : fs::path();
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
 
 void Write(const fs::path& file, const std::string& text) {
     fs::create_directories(file.parent_path());
