@@ -50,6 +50,27 @@ TEST(AcceptanceRule, TracesFollowDiagonalsAndSnakes) {
     EXPECT_TRUE(level.Trace(u"SKY", {4, 7, 8}));
 }
 
+TEST(AcceptanceRule, EachPassOfTheSearchPlacesBoardsTheOtherCannot) {
+    // The greedy trace takes the first free neighbour it meets, so the direction it scans
+    // in decides which tiles a word takes. On these boards only one direction leaves room
+    // for the other word, so the rule must keep both passes to accept them.
+    struct Row {
+        const char* why;
+        std::vector<std::u16string> rows;
+        std::vector<std::u16string> words;
+    };
+    const Row rows[] = {
+        {"only the scan from the bottom right", {u"AAB", u"BBB", u"BAB"}, {u"BBA", u"ABBBAB"}},
+        {"only the scan from the bottom right", {u"ABA", u"ABA", u"BAA"}, {u"AAAABB", u"ABA"}},
+        {"only the scan from the top left", {u"BAA", u"ABA", u"BBA"}, {u"AABB", u"BBAAA"}},
+        {"only the scan from the top left", {u"BAA", u"AAB", u"BBB"}, {u"BBABAA", u"ABB"}},
+    };
+    for (const Row& row : rows) {
+        Level level(row.rows, row.words);
+        EXPECT_TRUE(CheckBoard(level.state)) << row.why;
+    }
+}
+
 TEST(AcceptanceRule, ATileServesOneWordPerOrder) {
     // AB and CB both need the single B.
     Level level({u"AB", u"C."}, {u"AB", u"CB"});
