@@ -95,6 +95,23 @@ TEST_F(WordGridTest, AFirstWordWiderThanTheContainerStaysInRowOneWithAWarning) {
     EXPECT_EQ(ChildNames(grid().rowObjects[0].get()).size(), 12u);
 }
 
+// 920 wide: two five-letter words fill a row to the pixel (440 + 40 + 440).
+class WordGridExactFitTest : public WordGridTest {
+protected:
+    void SetUp() override {
+        test::PlayfieldLook look;
+        look.gridWidth = 920;
+        Build(look);
+    }
+};
+
+TEST_F(WordGridExactFitTest, AWordThatFillsTheRowExactlyStaysInIt) {
+    SetupBoth(MakeBoardState({u"ABCD", u"EFGH", u"IJKL", u"MN.."}, {u"ABCDE", u"FGHIJ", u"KLMN"}));
+    ASSERT_EQ(grid().rowObjects.size(), 2u);
+    EXPECT_EQ(ChildNames(grid().rowObjects[0].get()).size(), 11u) << "five slots, a space, five slots";
+    EXPECT_EQ(ChildNames(grid().rowObjects[1].get()).size(), 4u);
+}
+
 TEST_F(WordGridTest, ASingleWordHasOneRowAndNoSpacer) {
     SetupBoth(MakeBoardState({u"CA", u"T."}, {u"CAT"}));
     ASSERT_EQ(grid().rowObjects.size(), 1u);
