@@ -41,6 +41,14 @@ void TranslationManager::CreateSpanishTranslations() {
     SetTranslation(ES, SPORTS, "DEPORTES");
     SetTranslation(ES, COUNTRIES, "PAÍSES");
     SetTranslation(ES, VERBS, "VERBOS");
+    SetTranslation(ES, HOME_STUFF, "COSAS DE CASA");
+    SetTranslation(ES, MATHS, "MATEMÁTICAS");
+    SetTranslation(ES, GEOMETRY, "GEOMETRÍA");
+    SetTranslation(ES, GEOGRAPHY, "GEOGRAFÍA");
+    SetTranslation(ES, HISTORY, "HISTORIA");
+    SetTranslation(ES, DISEASES, "ENFERMEDADES");
+    SetTranslation(ES, TRAFFIC, "TRÁFICO");
+    SetTranslation(ES, CLOTHES, "ROPA");
     SetTranslation(ES, CITIES, "CIUDADES (ESP)");
     SetTranslation(ES, CITIES2, "CIUDADES (MEX)");
     SetTranslation(ES, FOOTBALLERS1, "FÚTBOL (ESP)");

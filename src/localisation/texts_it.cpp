@@ -41,6 +41,14 @@ void TranslationManager::CreateItalianTranslations() {
     SetTranslation(IT, SPORTS, "GLI SPORT");
     SetTranslation(IT, COUNTRIES, "PAESI");
     SetTranslation(IT, VERBS, "VERBI");
+    SetTranslation(IT, HOME_STUFF, "OGGETTI DI CASA");
+    SetTranslation(IT, MATHS, "MATEMATICA");
+    SetTranslation(IT, GEOMETRY, "GEOMETRIA");
+    SetTranslation(IT, GEOGRAPHY, "GEOGRAFIA");
+    SetTranslation(IT, HISTORY, "STORIA");
+    SetTranslation(IT, DISEASES, "MALATTIE");
+    SetTranslation(IT, TRAFFIC, "TRAFFICO");
+    SetTranslation(IT, CLOTHES, "ABBIGLIAMENTO");
     SetTranslation(IT, CITIES, "CITTÀ (1)");
     SetTranslation(IT, CITIES2, "CITTÀ (2)");
     SetTranslation(IT, CELEBRITIES1, "CELEBRITÀ (1)");

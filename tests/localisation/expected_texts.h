@@ -1,6 +1,7 @@
 #pragma once
 // Every key of the translation table with its expected text in each language,
-// transcribed from the text tables (not from the code under test).
+// transcribed from the text tables (not from the code under test). The titles of
+// categories a language gained later, which those tables lack, are our own.
 // Columns: en, tr, de, fr, es, pt, it, ru. A "\n" in a text is a line break.
 #include <array>
 #include <string_view>
@@ -112,21 +113,21 @@ inline constexpr Row kRows[] = {
     {"VERBS", TranslationManager::VERBS, "Verbs",
         {T("VERBS"), T("FİİLLER"), T("VERBEN"), T("VERBES"), T("VERBOS"), T("VERBOS"), T("VERBI"), T("ГЛАГОЛЫ")}},
     {"HOME_STUFF", TranslationManager::HOME_STUFF, "Home Stuff",
-        {T("HOME STUFF"), T("EV EŞYALARI"), X, X, X, X, X, X}},
+        {T("HOME STUFF"), T("EV EŞYALARI"), X, X, T("COSAS DE CASA"), X, T("OGGETTI DI CASA"), X}},
     {"MATHS", TranslationManager::MATHS, "Maths",
-        {T("MATHS"), T("MATEMATİK"), X, X, X, X, X, X}},
+        {T("MATHS"), T("MATEMATİK"), X, X, T("MATEMÁTICAS"), X, T("MATEMATICA"), X}},
     {"GEOMETRY", TranslationManager::GEOMETRY, "Geometry",
-        {T("GEOMETRY"), T("GEOMETRİ"), X, X, X, X, X, X}},
+        {T("GEOMETRY"), T("GEOMETRİ"), X, X, T("GEOMETRÍA"), X, T("GEOMETRIA"), X}},
     {"GEOGRAPHY", TranslationManager::GEOGRAPHY, "Geography",
-        {T("GEOGRAPHY"), T("COĞRAFYA"), X, X, X, X, X, X}},
+        {T("GEOGRAPHY"), T("COĞRAFYA"), X, X, T("GEOGRAFÍA"), X, T("GEOGRAFIA"), X}},
     {"HISTORY", TranslationManager::HISTORY, "History",
-        {T("HISTORY"), T("TARİH"), X, X, X, X, X, X}},
+        {T("HISTORY"), T("TARİH"), X, X, T("HISTORIA"), X, T("STORIA"), X}},
     {"DISEASES", TranslationManager::DISEASES, "Diseases",
-        {T("DISEASES"), T("HASTALIKLAR"), X, X, X, X, X, X}},
+        {T("DISEASES"), T("HASTALIKLAR"), X, X, T("ENFERMEDADES"), X, T("MALATTIE"), X}},
     {"TRAFFIC", TranslationManager::TRAFFIC, "Traffic",
-        {T("TRAFFIC"), T("TRAFİK"), X, X, X, X, X, X}},
+        {T("TRAFFIC"), T("TRAFİK"), X, X, T("TRÁFICO"), X, T("TRAFFICO"), X}},
     {"CLOTHES", TranslationManager::CLOTHES, "Clothes",
-        {T("CLOTHES"), T("GİYECEKLER"), X, X, X, X, X, X}},
+        {T("CLOTHES"), T("GİYECEKLER"), X, X, T("ROPA"), X, T("ABBIGLIAMENTO"), X}},
     {"CITIES", TranslationManager::CITIES, "Cities",
         {T("CITIES (US)"), T("ŞEHİRLER (TR)"), T("STÄDTE (1)"), T("VILLES (1)"), T("CIUDADES (ESP)"), T("CIDADES (PTG)"), T("CITTÀ (1)"), X}},
     {"CITIES2", TranslationManager::CITIES2, "Cities2",
