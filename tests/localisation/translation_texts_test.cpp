@@ -71,7 +71,7 @@ TEST(TranslationTexts, EntryCountsAreThePublishedOnesLessThePersonNamesPlusAdded
         std::size_t personNames;
         std::size_t addedTitles;  // titles of the categories a language gained beyond the published tables
     };
-    const Count counts[] = {{"en", 86, 7, 0}, {"tr", 73, 9, 0}, {"de", 45, 0, 8}, {"fr", 44, 0, 0},
+    const Count counts[] = {{"en", 86, 7, 0}, {"tr", 73, 9, 0}, {"de", 45, 0, 8}, {"fr", 44, 0, 8},
                             {"es", 42, 0, 0}, {"pt", 42, 0, 0}, {"it", 46, 0, 0}, {"ru", 38, 0, 0}};
     for (const auto& c : counts) {
         EXPECT_EQ(TranslationManager::Table().at(std::string(c.lang)).size(),
