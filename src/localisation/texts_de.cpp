@@ -41,6 +41,14 @@ void TranslationManager::CreateGermanTranslations() {
     SetTranslation(DE, SPORTS, "SPORTEN");
     SetTranslation(DE, COUNTRIES, "LÄNDER");
     SetTranslation(DE, VERBS, "VERBEN");
+    SetTranslation(DE, HOME_STUFF, "HAUSHALT");
+    SetTranslation(DE, MATHS, "MATHEMATIK");
+    SetTranslation(DE, GEOMETRY, "GEOMETRIE");
+    SetTranslation(DE, GEOGRAPHY, "GEOGRAFIE");
+    SetTranslation(DE, HISTORY, "GESCHICHTE");
+    SetTranslation(DE, DISEASES, "KRANKHEITEN");
+    SetTranslation(DE, TRAFFIC, "VERKEHR");
+    SetTranslation(DE, CLOTHES, "KLEIDUNG");
     SetTranslation(DE, CITIES, "STÄDTE (1)");
     SetTranslation(DE, CITIES2, "STÄDTE (2)");
     SetTranslation(DE, CELEBRITIES1, "BERÜHMTHEITEN (1)");

@@ -41,6 +41,14 @@ void TranslationManager::CreateFrenchTranslations() {
     SetTranslation(FR, SPORTS, "SPORTS");
     SetTranslation(FR, COUNTRIES, "PAYS");
     SetTranslation(FR, VERBS, "VERBES");
+    SetTranslation(FR, HOME_STUFF, "MAISON");
+    SetTranslation(FR, MATHS, "MATHÉMATIQUES");
+    SetTranslation(FR, GEOMETRY, "GÉOMÉTRIE");
+    SetTranslation(FR, GEOGRAPHY, "GÉOGRAPHIE");
+    SetTranslation(FR, HISTORY, "HISTOIRE");
+    SetTranslation(FR, DISEASES, "MALADIES");
+    SetTranslation(FR, TRAFFIC, "CIRCULATION");
+    SetTranslation(FR, CLOTHES, "VÊTEMENTS");
     SetTranslation(FR, CITIES, "VILLES (1)");
     SetTranslation(FR, CITIES2, "VILLES (2)");
     SetTranslation(FR, CELEBRITIES1, "CÉLÉBRITÉS");

@@ -25,11 +25,11 @@ TEST_F(SelectedLanguageTest, LevelFollowsTheSelectedLanguage) {
     EXPECT_EQ(TM::Get(TM::LEVEL), "STUFE");
 }
 
-TEST_F(SelectedLanguageTest, HomeStuffFailsInGermanButEnglishAndTurkishAnswer) {
+TEST_F(SelectedLanguageTest, Celebrities3FailsInGermanButEnglishAndTurkishAnswer) {
     SetSelectedLanguage("de");
-    EXPECT_THROW(TM::Get(TM::HOME_STUFF), MissingTranslation);
-    EXPECT_EQ(TM::Get(TM::EN, TM::HOME_STUFF), "HOME STUFF");
-    EXPECT_EQ(TM::Get(TM::TR, TM::HOME_STUFF), "EV EŞYALARI");
+    EXPECT_THROW(TM::Get(TM::CELEBRITIES3), MissingTranslation);
+    EXPECT_EQ(TM::Get(TM::EN, TM::CELEBRITIES3), "CELEBRITIES (3)");
+    EXPECT_EQ(TM::Get(TM::TR, TM::CELEBRITIES3), "ÜNLÜLER (3)");
 }
 
 TEST_F(SelectedLanguageTest, CategoryTitleLooksUpByDisplayName) {
@@ -82,12 +82,12 @@ TEST(TranslationLookup, UnknownLanguageFailsWithTheCodeAndKey) {
 
 TEST(TranslationLookup, MissingKeyNamesKeyAndLanguage) {
     try {
-        TM::Get(TM::DE, TM::HOME_STUFF);
+        TM::Get(TM::DE, TM::CELEBRITIES3);
         FAIL() << "no exception";
     } catch (const MissingTranslation& e) {
         EXPECT_EQ(e.Language(), "de");
-        EXPECT_EQ(e.Key(), "Home Stuff");
-        EXPECT_STREQ(e.what(), "[TranslationManager] No translation for key \"Home Stuff\" in language \"de\".");
+        EXPECT_EQ(e.Key(), "Celebrities3");
+        EXPECT_STREQ(e.what(), "[TranslationManager] No translation for key \"Celebrities3\" in language \"de\".");
     }
 }
 

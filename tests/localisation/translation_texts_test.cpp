@@ -63,16 +63,16 @@ TEST(TranslationTexts, EachLanguageHoldsOnlyTheListedKeys) {
 
 // The published counts per language include the entries whose title is a person's
 // name (seven performers in en and tr, and the writer's two in tr); those are
-// configuration of categories we do not ship. Added are the titles of the eight
-// categories a language gained beyond the published tables.
-TEST(TranslationTexts, EntryCountsAreThePublishedOnesLessThePersonNames) {
+// configuration of categories we do not ship. Added are the titles of the categories a
+// language gained beyond the published tables.
+TEST(TranslationTexts, EntryCountsAreThePublishedOnesLessThePersonNamesPlusAddedTitles) {
     struct Count {
         std::string_view lang;
         std::size_t published;
         std::size_t personNames;
         std::size_t addedTitles;
     };
-    const Count counts[] = {{"en", 86, 7, 0}, {"tr", 73, 9, 0}, {"de", 45, 0, 0}, {"fr", 44, 0, 0},
+    const Count counts[] = {{"en", 86, 7, 0}, {"tr", 73, 9, 0}, {"de", 45, 0, 8}, {"fr", 44, 0, 8},
                             {"es", 42, 0, 8}, {"pt", 42, 0, 0}, {"it", 46, 0, 8}, {"ru", 38, 0, 0}};
     for (const auto& c : counts) {
         EXPECT_EQ(TranslationManager::Table().at(std::string(c.lang)).size(),

@@ -1,7 +1,7 @@
 #pragma once
 // The whole game scene, headless, on the menus' small content (tests/e2e/fixture-menus:
-// Animals in en, de, ru and tr; Colors in en and ru; Food in en and de; Sports and
-// HomeStuff without boards; the two special entries).
+// Animals in en, de, ru and tr; Colors in en and ru; Food in en and de; Sports without
+// boards; Celebrities3 with a Russian board only; the two special entries).
 //
 //   class MyTest : public test::MenuTest {};
 //   TEST_F(MyTest, X) {
