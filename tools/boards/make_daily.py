@@ -46,6 +46,15 @@ def read_lines(path):
     return [line.rstrip("\r") for line in text.split("\n") if line.rstrip("\r")]
 
 
+def board_form(lang, word):
+    """A word as the content tool builds it: composed, upper case by the language's rules
+    (Turkish i is İ, ı is I; ß stays ß)."""
+    word = unicodedata.normalize("NFC", word)
+    if lang == "tr":
+        word = word.replace("i", "İ").replace("ı", "I")
+    return "".join(c if c == "ß" else c.upper() for c in word)
+
+
 def allowed_unknown(lang_dir):
     """The words of the spelling allow-list (names and the like, no common words)."""
     path = lang_dir / "spelling.allow"
@@ -54,7 +63,7 @@ def allowed_unknown(lang_dir):
         for line in path.read_text(encoding="utf-8").splitlines():
             line = line.strip()
             if line and not line.startswith("#"):
-                words.add(unicodedata.normalize("NFC", line.split()[0]))
+                words.add(board_form(lang_dir.name, line.split()[0]))
     return words
 
 
@@ -131,7 +140,7 @@ def daily_for(lang_dir, total=TOTAL):
             continue
         seen = []
         for line in lines:
-            for w in line.split(" "):
+            for w in (board_form(lang_dir.name, w) for w in line.split(" ")):
                 if MIN_LETTERS <= len(w) <= MAX_LETTERS and w not in skip and w not in seen:
                     seen.append(w)
         if seen:
