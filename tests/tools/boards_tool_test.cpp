@@ -54,6 +54,7 @@ struct ToolRun {
 
 ToolRun RunGenerate(const std::string& words, std::optional<std::int32_t> seed) {
     GenerateOptions options;
+    options.lang = "en";
     options.id = "Colors_0";
     options.words = words;
     options.seed = seed;
@@ -164,14 +165,144 @@ TEST(Build, NamesTheLevelsThatCannotBeBuiltAndFails) {
     EXPECT_EQ(Build(options, out, err), 1);
     const std::vector<std::string> lines = Lines(out.str());
     ASSERT_EQ(lines.size(), 6u) << out.str();
-    EXPECT_EQ(lines[0], "en/Bad_1: word \"RED\" appears twice; finding it once marks both, so the level cannot end");
-    EXPECT_TRUE(lines[1].starts_with("en/Bad_2: line 3 of ")) << lines[1];
-    EXPECT_TRUE(lines[1].ends_with(" is empty")) << lines[1];
-    EXPECT_EQ(lines[2], "en/Bad_3: 13 words; a board of more than 12 can never be completed");
-    EXPECT_EQ(lines[3], "en/Bad_4: word 2 is empty: two separators in a row");
-    EXPECT_EQ(lines[4], "en/Bad_5: word \"S_Y\" contains \"_\"");
+    const std::string list = (dir.path() / "words" / "en" / "Bad.txt").string();
+    EXPECT_EQ(lines[0], "en/Bad_1: line 2 of " + list +
+                            ": word \"RED\" appears twice; finding it once marks both, so the level cannot end");
+    EXPECT_EQ(lines[1], "en/Bad_2: line 3 of " + list + " is empty");
+    EXPECT_EQ(lines[2], "en/Bad_3: line 4 of " + list + ": 13 words; a board of more than 12 can never be completed");
+    EXPECT_EQ(lines[3], "en/Bad_4: line 5 of " + list + ": word 2 is empty: two separators in a row");
+    EXPECT_EQ(lines[4], "en/Bad_5: line 6 of " + list + ": word \"S_Y\" holds \"_\", which is no letter");
     EXPECT_TRUE(lines[5].starts_with("6 boards, 1 written, 0 unchanged, 5 failures, ")) << lines[5];
     EXPECT_TRUE(fs::exists(options.outDir / "en" / "Bad_0")) << "the good level is still built";
+}
+
+struct BadList {
+    const char* name;
+    const char* lang;
+    const char* line;
+    const char* message;  // after "line 2 of <list>: "
+};
+
+// Line 1 of every list is fit; line 2 holds what the game could not show or store.
+TEST(Build, RefusesWordsTheGameCannotShowNamingFileLineAndWord) {
+    const BadList cases[] = {
+        {"tab inside a word", "en", "RED\tTAN SKY", "word \"RED<U+0009>TAN\" holds a tab"},
+        {"no-break space inside a word", "en", "RED\u00A0TAN SKY", "word \"RED<U+00A0>TAN\" holds white space (U+00A0)"},
+        {"trailing space", "en", "RED TAN SKY ", "trailing space"},
+        {"leading space", "en", " RED TAN SKY", "leading space"},
+        {"combining mark on no letter", "fr", "\u0301TE MER SOL", "word \"<U+0301>TE\" holds a separate combining mark (U+0301) that makes no letter of the alphabet"},
+        {"combining mark that composes to no letter of it", "en", "RE\u0301D TAN SKY", "word \"RÉD\" holds \"É\" (U+00C9), which is no letter of the en alphabet"},
+        {"digit", "en", "RED TAN SK1", "word \"SK1\" holds the digit 1"},
+        {"hyphen", "en", "RED-TAN SKY", "word \"RED-TAN\" holds a hyphen (U+002D)"},
+        {"apostrophe", "fr", "L'EAU MER", "word \"L'EAU\" holds an apostrophe (U+0027)"},
+        {"typographic apostrophe", "it", "L\u2019ORA MARE", "word \"L’ORA\" holds an apostrophe (U+2019)"},
+        {"other non-letter", "en", "RED TAN SKY!", "word \"SKY!\" holds \"!\", which is no letter"},
+        {"emoji", "en", "RED TAN SK\U0001F600", "word \"SK\U0001F600\" holds an emoji or symbol (U+1F600)"},
+        {"letter of another alphabet", "en", "RED TAN SKÉ", "word \"SKÉ\" holds \"É\" (U+00C9), which is no letter of the en alphabet"},
+        {"Latin letter in a Cyrillic list", "ru", "КОТ ПEС", "word \"ПEС\" holds \"E\" (U+0045), which is no letter of the ru alphabet"},
+        {"Turkish letter outside its alphabet", "tr", "KAR WAR", "word \"WAR\" holds \"W\" (U+0057), which is no letter of the tr alphabet"},
+        {"double quote", "en", "RED \"TAN\" SKY", "word \"\"TAN\"\" holds a double quote"},
+        {"control character", "en", "RED T\x07N SKY", "word \"T<U+0007>N\" holds the control character U+0007"},
+        {"zero-width space", "en", "RED T\u200BAN SKY", "word \"T<U+200B>AN\" holds an invisible character (U+200B)"},
+        {"invalid UTF-8", "en", "RED T\xC3N SKY", "word \"T\uFFFDN\" is not valid UTF-8"},
+        {"word too long for a row", "en", "ABCDEFGHIJK TAN", "word \"ABCDEFGHIJK\" has 11 letters; the answer rows show at most 10"},
+        {"two spaces in a row", "en", "RED  TAN", "word 2 is empty: two separators in a row"},
+    };
+    for (const BadList& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const fs::path list = dir.path() / "words" / c.lang / "Bad.txt";
+        const std::string good = std::string(c.lang) == "ru" ? "КОТ ПЁС СОН" : std::string(c.lang) == "tr" ? "KAR SU AY" : "MER SOL TEA";
+        Write(list, good + "\n" + c.line + "\n");
+        std::ostringstream out, err;
+        EXPECT_EQ(Build(BuildIn(dir, "boards", 1), out, err), 1);
+        const std::vector<std::string> lines = Lines(out.str());
+        ASSERT_EQ(lines.size(), 2u) << out.str() << err.str();
+        EXPECT_EQ(lines[0], std::string(c.lang) + "/Bad_1: line 2 of " + list.string() + ": " + c.message);
+        EXPECT_FALSE(fs::exists(dir.path() / "boards" / c.lang / "Bad_1"));
+    }
+}
+
+TEST(Build, RefusesAnEmptyListAndAFolderWithoutLists) {
+    TempDir dir;
+    const fs::path list = dir.path() / "words" / "en" / "Empty.txt";
+    Write(list, "");
+    Write(dir.path() / "words" / "en" / "Colors.txt", "RED TAN SKY\n");
+    std::ostringstream out, err;
+    EXPECT_EQ(Build(BuildIn(dir), out, err), 1);
+    EXPECT_EQ(Lines(out.str())[0], "en/Empty: " + list.string() + " is empty: a list holds one level a line");
+
+    TempDir bare;
+    fs::create_directories(bare.path() / "words" / "en");
+    Write(bare.path() / "words" / "en" / "spelling.allow", "TEA drink\n");
+    std::ostringstream bareOut, bareErr;
+    EXPECT_EQ(Build(BuildIn(bare), bareOut, bareErr), 2);
+    EXPECT_EQ(bareErr.str(), "tilvora-boards: " + (bare.path() / "words").string() +
+                                 " holds no word lists (<lang>/<Category>.txt): nothing to build\n");
+}
+
+struct Normalised {
+    const char* lang;
+    const char* line;
+    const char* words;  // of the built board
+};
+
+// Lower case and letters written as a letter and a combining mark are no fault: the
+// board holds the word as the game shows it.
+TEST(Build, BuildsWordsInUpperCaseByTheLanguagesRulesAndComposed) {
+    const Normalised cases[] = {
+        {"tr", "istanbul ılık", "İSTANBUL_ILIK"},
+        {"en", "cat dog cow", "CAT_DOG_COW"},
+        {"de", "straße öl", "STRAßE_ÖL"},
+        {"de", "STRA\u1E9EE EIS", "STRAßE_EIS"},
+        {"fr", "E\u0301TE\u0301 ME\u0300RE", "ÉTÉ_MÈRE"},
+        {"ru", "ёж кот", "ЁЖ_КОТ"},
+        {"ru", "и\u0306од кот", "ЙОД_КОТ"},
+    };
+    for (const Normalised& c : cases) {
+        SCOPED_TRACE(c.line);
+        TempDir dir;
+        Write(dir.path() / "words" / c.lang / "Mixed.txt", std::string(c.line) + "\n");
+        std::ostringstream out, err;
+        ASSERT_EQ(Build(BuildIn(dir, "boards", 1), out, err), 0) << out.str();
+        const std::string board = Read(dir.path() / "boards" / c.lang / "Mixed_0");
+        EXPECT_TRUE(board.starts_with(std::string("Mixed_0,")) && board.find(std::string(",") + c.words + ",") != std::string::npos)
+            << board;
+    }
+}
+
+TEST(Generate, RefusesWhatBuildRefuses) {
+    struct Case {
+        const char* lang;
+        const char* words;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"en", "RED TAN SKY ", "tilvora-boards: --words: trailing space\n"},
+        {"en", "RED TAN SK\U0001F600", "tilvora-boards: --words: word \"SK\U0001F600\" holds an emoji or symbol (U+1F600)\n"},
+        {"en", "RED RED SKY", "tilvora-boards: --words: word \"RED\" appears twice; finding it once marks both, so the level cannot end\n"},
+        {"xx", "RED TAN SKY", "tilvora-boards: --words: no alphabet is defined for the language \"xx\"\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.words);
+        GenerateOptions options;
+        options.lang = c.lang;
+        options.id = "Colors_0";
+        options.words = c.words;
+        options.seed = 1;
+        std::ostringstream out, err;
+        EXPECT_EQ(Generate(options, out, err), 2);
+        EXPECT_EQ(err.str(), c.message);
+        EXPECT_EQ(out.str(), "");
+    }
+    GenerateOptions turkish;
+    turkish.lang = "tr";
+    turkish.id = "Renkler_0";
+    turkish.words = "mor sarı iz";
+    turkish.seed = 1;
+    std::ostringstream out, err;
+    EXPECT_EQ(Generate(turkish, out, err), 0) << err.str();
+    EXPECT_TRUE(out.str().starts_with("Renkler_0,3,MOR_SARI_İZ,")) << out.str();
 }
 
 TEST(Build, SeedsComeFromLanguageAndIdAndMoveOnPerAttempt) {

@@ -18,6 +18,7 @@
 #include "board/acceptance.h"
 #include "board/board_check.h"
 #include "board/board_file.h"
+#include "boards/word_checks.h"
 #include "generator/word_board_creator.h"
 #include "platform/files.h"
 
@@ -79,6 +80,15 @@ private:
     std::chrono::steady_clock::time_point last_{};
 };
 
+std::string JoinWords(const std::vector<std::u16string>& words) {
+    std::string line;
+    for (const std::u16string& word : words) {
+        if (!line.empty()) line += ' ';
+        line += ToUtf8(word);
+    }
+    return line;
+}
+
 struct Level {
     std::string lang;
     std::string id;
@@ -98,10 +108,16 @@ std::int32_t BuildSeed(std::string_view lang, std::string_view id, int attempt) 
 }
 
 int Generate(const GenerateOptions& options, std::ostream& out, std::ostream& err) {
+    WordLineCheck checked = CheckWordLine(options.lang, options.words);
+    if (!checked.problem) checked.problem = FindWordListProblem(checked.words);
+    if (checked.problem) {
+        err << "tilvora-boards: --words: " << *checked.problem << "\n";
+        return 2;
+    }
     WordBoardCreator creator;
     std::unique_ptr<WordBoard> result;
     auto done = [&result](std::unique_ptr<WordBoard> board) { result = std::move(board); };
-    const std::vector<std::u16string> words{ToUtf16(options.words)};
+    const std::vector<std::u16string> words{ToUtf16(JoinWords(checked.words))};
     bool started;
     if (options.seed)
         started = creator.StartCreatingBoard(options.id, words, *options.seed, done);
@@ -137,12 +153,14 @@ int Build(const BuildOptions& options, std::ostream& out, std::ostream& err) {
     for (const auto& entry : fs::directory_iterator(options.wordsDir))
         if (entry.is_directory() && !entry.path().filename().string().starts_with(".")) languages.push_back(entry.path());
     std::sort(languages.begin(), languages.end());
+    std::size_t listCount = 0;
     for (const fs::path& langDir : languages) {
         const std::string lang = langDir.filename().string();
         std::vector<fs::path> lists;
         for (const auto& entry : fs::directory_iterator(langDir))
             if (entry.is_regular_file() && entry.path().extension() == ".txt") lists.push_back(entry.path());
         std::sort(lists.begin(), lists.end());
+        listCount += lists.size();
         for (const fs::path& list : lists) {
             const std::string category = list.stem().string();
             std::optional<std::string> text = ReadFile(list);
@@ -153,6 +171,10 @@ int Build(const BuildOptions& options, std::ostream& out, std::ostream& err) {
             if (text->starts_with("\xEF\xBB\xBF")) text->erase(0, 3);
             std::vector<std::string> lines = Split(*text, '\n');
             if (!lines.empty() && lines.back().empty()) lines.pop_back();  // the final line break
+            if (lines.empty()) {
+                failures[lang + "/" + category] = list.string() + " is empty: a list holds one level a line";
+                continue;
+            }
             for (std::size_t i = 0; i < lines.size(); ++i) {
                 std::string line = lines[i];
                 if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -162,16 +184,23 @@ int Build(const BuildOptions& options, std::ostream& out, std::ostream& err) {
                     failures[key] = Format("line {0} of {1} is empty", std::to_string(i + 1), list.string());
                     continue;
                 }
-                std::vector<std::u16string> words;
-                for (const std::string& w : Split(line, ' ')) words.push_back(ToUtf16(w));
                 // No seed can mend these.
-                if (std::optional<std::string> problem = FindWordListProblem(words)) {
-                    failures[key] = *problem;
+                const std::string where = Format("line {0} of {1}: ", std::to_string(i + 1), list.string());
+                WordLineCheck words = CheckWordLine(lang, line);
+                if (!words.problem) words.problem = FindWordListProblem(words.words);
+                if (words.problem) {
+                    failures[key] = where + *words.problem;
                     continue;
                 }
-                levels.push_back({lang, id, line, options.outDir / lang / id});
+                levels.push_back({lang, id, JoinWords(words.words), options.outDir / lang / id});
             }
         }
+    }
+
+    if (listCount == 0) {
+        err << "tilvora-boards: " << options.wordsDir.string()
+            << " holds no word lists (<lang>/<Category>.txt): nothing to build\n";
+        return 2;
     }
 
     const int jobs = Jobs(options.jobs);

@@ -11,13 +11,15 @@
 namespace tilvora::boards {
 
 struct GenerateOptions {
+    std::string lang;  // whose alphabet and case rules the words follow
     std::string id;
     std::string words;  // all words, separated by single spaces
     std::optional<std::int32_t> seed;
     std::optional<std::int64_t> restartMs;  // only without a seed
 };
 
-// Prints the board-file line and returns 0, or prints FAILED and returns 1.
+// Prints the board-file line and returns 0, or prints FAILED and returns 1; words a
+// word list could not hold are refused as a build refuses them, with 2.
 int Generate(const GenerateOptions& options, std::ostream& out, std::ostream& err);
 
 struct BuildOptions {
@@ -32,7 +34,9 @@ struct BuildOptions {
 };
 
 // Builds OUT/<lang>/<id> for every line of every WORDS/<lang>/<Category>.txt.
-// Returns 0 when every board was built, 1 otherwise.
+// Returns 0 when every board was built, 1 otherwise, 2 when WORDS holds no list. A word
+// is built in its board form (composed, upper case); a line with a word the game cannot
+// show is refused by file, line and word (word_checks.h).
 int Build(const BuildOptions& options, std::ostream& out, std::ostream& err);
 
 // The seed of attempt `attempt` (0, 1, ...) of board `id` in language `lang`:

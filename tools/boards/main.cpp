@@ -16,6 +16,7 @@ int main(int argc, char** argv) {
     GenerateOptions generate;
     std::int64_t restartMs = 0;
     auto* gen = app.add_subcommand("generate", "Generate one board and print its board-file line.");
+    gen->add_option("--lang", generate.lang, "Language of the words (en tr de fr es pt it ru)")->required();
     gen->add_option("--id", generate.id, "Board id, e.g. Colors_0")->required();
     gen->add_option("--words", generate.words, "The words, separated by single spaces")->required();
     auto* seedOption = gen->add_option("--seed", generate.seed, "Seed of the generator (no restart)");

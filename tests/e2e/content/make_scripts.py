@@ -13,6 +13,7 @@ a full solution of the board gives it and no trace can run into a dead end.
 import argparse
 import json
 import sys
+import unicodedata
 from pathlib import Path
 
 HERE = Path(__file__).resolve().parent
@@ -88,9 +89,18 @@ def solve(size, words, letters):
     return chains if place(0) else None
 
 
-def level_zero_words(path):
-    for line in path.read_text(encoding="utf-8").splitlines():
-        return line.split(" ")
+def board_form(lang, word):
+    """A word as the content tool builds it: composed, upper case by the language's rules
+    (Turkish i is İ, ı is I; ß stays ß)."""
+    word = unicodedata.normalize("NFC", word)
+    if lang == "tr":
+        word = word.replace("i", "İ").replace("ı", "I")
+    return "".join(c if c == "ß" else c.upper() for c in word)
+
+
+def level_zero_words(path, lang):
+    for line in path.read_text(encoding="utf-8-sig").splitlines():
+        return [board_form(lang, w) for w in line.split(" ")]
     return None
 
 
@@ -125,7 +135,7 @@ def script_for(lang, config):
     ]
     completions = 0
     for category in levels:
-        words = level_zero_words(words_dir / f"{category}.txt")
+        words = level_zero_words(words_dir / f"{category}.txt", lang)
         if not words:
             raise ValueError(f"{lang}/{category}.txt: no level 0")
         board = boards_dir / f"{category}_0"
