@@ -63,17 +63,20 @@ TEST(TranslationTexts, EachLanguageHoldsOnlyTheListedKeys) {
 
 // The published counts per language include the entries whose title is a person's
 // name (seven performers in en and tr, and the writer's two in tr); those are
-// configuration of categories we do not ship.
+// configuration of categories we do not ship. Titles of categories a language gained
+// later come on top (pt: the eight themed ones; ru: those and its two city lists).
 TEST(TranslationTexts, EntryCountsAreThePublishedOnesLessThePersonNames) {
     struct Count {
         std::string_view lang;
         std::size_t published;
         std::size_t personNames;
+        std::size_t addedTitles;
     };
-    const Count counts[] = {{"en", 86, 7}, {"tr", 73, 9}, {"de", 45, 0}, {"fr", 44, 0},
-                            {"es", 42, 0}, {"pt", 42, 0}, {"it", 46, 0}, {"ru", 38, 0}};
+    const Count counts[] = {{"en", 86, 7, 0}, {"tr", 73, 9, 0}, {"de", 45, 0, 0}, {"fr", 44, 0, 0},
+                            {"es", 42, 0, 0}, {"pt", 42, 0, 8}, {"it", 46, 0, 0}, {"ru", 38, 0, 10}};
     for (const auto& c : counts) {
-        EXPECT_EQ(TranslationManager::Table().at(std::string(c.lang)).size(), c.published - c.personNames)
+        EXPECT_EQ(TranslationManager::Table().at(std::string(c.lang)).size(),
+                  c.published - c.personNames + c.addedTitles)
             << c.lang;
     }
 }

@@ -29,7 +29,7 @@ INSTANTIATE_TEST_SUITE_P(
         OfferedCase{"en", {"Category_Animals", "Category_ChangeLanguage", "Category_Colors", "Category_Food",
                            "Category_TilvoraPRO"}},
         OfferedCase{"de", {"Category_Animals", "Category_ChangeLanguage", "Category_Food", "Category_TilvoraPRO"}},
-        // Russian has a board for HomeStuff but no title for it: the list stops there.
+        // Russian has a board for HomeStuff but no title for its key: the list stops there.
         OfferedCase{"ru", {"Category_Animals", "Category_ChangeLanguage", "Category_Colors"}},
         OfferedCase{"tr", {"Category_Animals", "Category_ChangeLanguage", "Category_TilvoraPRO"}},
         OfferedCase{"es", {"Category_ChangeLanguage", "Category_TilvoraPRO"}}),

@@ -73,7 +73,7 @@ TEST_F(MainScreenTest, ADailyPuzzleInPlayIsNotWhatContinueOffers) {
 TEST_F(MainScreenTest, ATitleTheLanguageLacksDisablesTheContinueButton) {
     Boot("de");
     ASSERT_EQ(TextOf("ContinueBottomText"), "TIERE STUFE 1");
-    // German has no title for "Home Stuff"; its board is missing too, but the level
+    // German has no title for HomeStuff's key; its board is missing too, but the level
     // becomes the current one all the same.
     gm()->StartLevel("HomeStuff", 0);
     ShowMainAgain();
