@@ -41,6 +41,14 @@ void TranslationManager::CreatePortugueseTranslations() {
     SetTranslation(PT, SPORTS, "ESPORTES");
     SetTranslation(PT, COUNTRIES, "PAÍSES");
     SetTranslation(PT, VERBS, "VERBOS");
+    SetTranslation(PT, HOME_STUFF, "COISAS DE CASA");
+    SetTranslation(PT, MATHS, "MATEMÁTICA");
+    SetTranslation(PT, GEOMETRY, "GEOMETRIA");
+    SetTranslation(PT, GEOGRAPHY, "GEOGRAFIA");
+    SetTranslation(PT, HISTORY, "HISTÓRIA");
+    SetTranslation(PT, DISEASES, "DOENÇAS");
+    SetTranslation(PT, TRAFFIC, "TRÂNSITO");
+    SetTranslation(PT, CLOTHES, "ROUPAS");
     SetTranslation(PT, CITIES, "CIDADES (PTG)");
     SetTranslation(PT, CITIES2, "CIDADES (BRS)");
     SetTranslation(PT, FOOTBALLERS1, "FUTEBOL (PTG)");

@@ -41,6 +41,16 @@ void TranslationManager::CreateRussianTranslations() {
     SetTranslation(RU, SPORTS, "СПОРТ");
     SetTranslation(RU, COUNTRIES, "СТРАНЫ");
     SetTranslation(RU, VERBS, "ГЛАГОЛЫ");
+    SetTranslation(RU, HOME_STUFF, "ДЛЯ ДОМА");
+    SetTranslation(RU, MATHS, "МАТЕМАТИКА");
+    SetTranslation(RU, GEOMETRY, "ГЕОМЕТРИЯ");
+    SetTranslation(RU, GEOGRAPHY, "ГЕОГРАФИЯ");
+    SetTranslation(RU, HISTORY, "ИСТОРИЯ");
+    SetTranslation(RU, DISEASES, "БОЛЕЗНИ");
+    SetTranslation(RU, TRAFFIC, "ТРАНСПОРТ");
+    SetTranslation(RU, CLOTHES, "ОДЕЖДА");
+    SetTranslation(RU, CITIES, "ГОРОДА (1)");
+    SetTranslation(RU, CITIES2, "ГОРОДА (2)");
     SetTranslation(RU, CLASSICBOOKS1, "КЛАССИЧЕСКИЕ");
 }
 

@@ -73,7 +73,7 @@ TEST(TranslationTexts, EntryCountsAreThePublishedOnesLessThePersonNamesPlusAdded
         std::size_t addedTitles;
     };
     const Count counts[] = {{"en", 86, 7, 0}, {"tr", 73, 9, 0}, {"de", 45, 0, 8}, {"fr", 44, 0, 8},
-                            {"es", 42, 0, 8}, {"pt", 42, 0, 0}, {"it", 46, 0, 8}, {"ru", 38, 0, 0}};
+                            {"es", 42, 0, 8}, {"pt", 42, 0, 8}, {"it", 46, 0, 8}, {"ru", 38, 0, 10}};
     for (const auto& c : counts) {
         EXPECT_EQ(TranslationManager::Table().at(std::string(c.lang)).size(),
                   c.published - c.personNames + c.addedTitles)
