@@ -187,6 +187,8 @@ void GameManager::answeredForRatingTheGame(bool alsoRated) {
 // --- level start and board state
 
 void GameManager::StartLevel(const std::string& category, std::int32_t levelIndex) {
+    // A word of the level on the board that is still flying lands on that level.
+    LandFlights();
     activeCategory_ = category;
     activeLevelIndex_ = levelIndex;
 
@@ -233,6 +235,10 @@ std::shared_ptr<BoardState> GameManager::CreateNewBoardState(const WordBoard& wo
     return std::make_shared<BoardState>(NewBoardState(wordBoard, SelectedLanguage()));
 }
 
+void GameManager::LandFlights() {
+    if (wordGrid) wordGrid->LandFlights();
+}
+
 void GameManager::SetupActiveBoard() {
     if (!activeBoardState_) {
         log::Error("[GameManager] No activeBoardState when SetupActiveBoard was called.");
@@ -244,6 +250,10 @@ void GameManager::SetupActiveBoard() {
 
 void GameManager::RestartBoard() {
     if (AudioController::Exists()) AudioController::Instance()->PlayClick();
+    // Laying the board out again takes the tiles back: a word still flying lands first,
+    // so its landing (and the end of AnimatingWord) is not lost with its tweens. The last
+    // word landing completes the level; there is nothing to restart then.
+    LandFlights();
     if (!activeBoardState_) return;
     std::fill(activeBoardState_->foundWords.begin(), activeBoardState_->foundWords.end(), false);
     for (TileState& state : activeBoardState_->tileStates)
@@ -402,7 +412,12 @@ void GameManager::StartDailyPuzzle() {
     if (count == 0) return;
     const std::string daily(dailyPuzzleId);
     if (activeDailyPuzzleIndex_ != -1) {
-        if (engine().clock().Now() < nextDailyPuzzleAt_) {
+        // The puzzle drawn last is resumed while it is unfinished (its revealed letters
+        // carried as at any level start), and while the next one is not open yet; only a
+        // completed one gives way to a new draw.
+        const bool* completed = completedLevels_.Find(LevelKey(daily, activeDailyPuzzleIndex_));
+        const bool unfinished = activeDailyPuzzleIndex_ < count && (!completed || !*completed);
+        if (unfinished || engine().clock().Now() < nextDailyPuzzleAt_) {
             StartLevel(daily, activeDailyPuzzleIndex_);
             return;
         }

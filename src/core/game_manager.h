@@ -157,6 +157,9 @@ public:
     void StartLevel(const std::string& category, std::int32_t levelIndex);
     // Restarts the level on the board, keeping revealed hint letters (restart control).
     void RestartBoard();
+    // Lands the found word still flying into the word grid at once, with its landing
+    // callback (the end of AnimatingWord, the completion of the last word).
+    void LandFlights();
     // Takes the current level of the selected language (after a language change; the
     // caller saves).
     void SetActiveState();
@@ -168,6 +171,8 @@ public:
     void AddHint();
 
     // --- daily puzzle
+    // Resumes the daily puzzle drawn last until it is completed; once it is and the next
+    // opening time has come, draws a new one (forgetting the previous one).
     void StartDailyPuzzle();
 
     // --- dead-end check: can the unfound words still be traced on the free letters?

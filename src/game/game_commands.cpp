@@ -14,7 +14,9 @@
 #include "core/game_manager.h"
 #include "game/game_scene.h"
 #include "localisation/selected_language.h"
+#include "platform/draw_list.h"
 #include "platform/engine.h"
+#include "platform/graphic.h"
 #include "platform/json_reader.h"
 #include "platform/rect_transform.h"
 #include "platform/text.h"
@@ -159,6 +161,41 @@ bool OverlayIn(const Context& ctx) {
 std::string CurrentScreenId(const Context& ctx) {
     UIScreen* current = ctx.scene.screens ? ctx.scene.screens->current() : nullptr;
     return current ? current->id : std::string("none");
+}
+
+// The screens that show anything in the view: a drawn, visible piece of the screen
+// that overlaps the view by more than a pixel, or a press anywhere in the view that
+// would reach the screen.
+std::vector<std::string> ScreensInView(const Context& ctx, ScriptHost& host) {
+    std::vector<std::string> out;
+    if (!ctx.scene.screens) return out;
+    const glm::vec2 view = host.ScreenSize();
+    const std::vector<DrawItem> items = ctx.engine.CollectDrawList();
+    for (const Ref<UIScreen>& entry : ctx.scene.screens->uiScreens) {
+        const UIScreen* screen = entry.get();
+        if (!screen) continue;
+        const GameObject* root = screen->gameObject();
+        bool seen = std::any_of(items.begin(), items.end(), [&](const DrawItem& item) {
+            if (!item.graphic || item.color.a <= 0.01f || !item.graphic->gameObject()->IsChildOf(root)) return false;
+            glm::vec2 lo = item.corners[0], hi = item.corners[0];
+            for (const glm::vec2& p : item.corners) {
+                lo = glm::min(lo, p);
+                hi = glm::max(hi, p);
+            }
+            const float w = std::min(hi.x, view.x) - std::max(lo.x, 0.0f);
+            const float h = std::min(hi.y, view.y) - std::max(lo.y, 0.0f);
+            return w > 1.0f && h > 1.0f;
+        });
+        for (int i = 0; !seen && i <= 8; ++i)
+            for (int j = 0; !seen && j <= 8; ++j) {
+                const glm::vec2 p{view.x * (0.5f + static_cast<float>(i)) / 9.5f, view.y * (0.5f + static_cast<float>(j)) / 9.5f};
+                const GameObject* hit = ctx.engine.eventSystem().RaycastTop(p);
+                seen = hit && hit->IsChildOf(root);
+            }
+        if (seen) out.push_back(screen->id);
+    }
+    std::sort(out.begin(), out.end());
+    return out;
 }
 
 std::optional<json::Value> ReadSave(const ScriptCall& c, GameManager& gm) {
@@ -459,6 +496,73 @@ void RegisterGameCommands(ScriptRunner& runner, Engine& engine, const GameScene&
         const json::Value& value = (*root)[c.arg(0)];
         if (SaveHolds(value, want))
             c.Fail(fmt::format("save.dat {} without {}", Quote(c.arg(0)), Quote(want)), Describe(value));
+    });
+
+    // "expect shown ID [ID]": exactly these screens show anything in the view or take
+    // presses there (the current one, and an overlay in place).
+    runner.RegisterCommand("expect shown", [ctx](ScriptCall& c) {
+        c.ExpectArgs(1, 2);
+        std::vector<std::string> want(c.args.begin(), c.args.end());
+        std::sort(want.begin(), want.end());
+        const std::vector<std::string> have = ScreensInView(*ctx, c.host);
+        auto names = [](const std::vector<std::string>& ids) {
+            std::string out;
+            for (const std::string& id : ids) out += (out.empty() ? "" : " ") + id;
+            return out.empty() ? std::string("none") : out;
+        };
+        if (have != want) c.Fail(fmt::format("only {} in view", names(want)), names(have));
+    });
+
+    // "expect flying no|yes": a found word still on its way into the word grid.
+    runner.RegisterCommand("expect flying", [ctx](ScriptCall& c) {
+        c.ExpectArgs(1, 1);
+        if (c.arg(0) != "no" && c.arg(0) != "yes") c.Fail("no or yes", Quote(c.arg(0)));
+        GameManager& gm = Manager(c, *ctx);
+        const bool flying = gm.AnimatingWord() || (ctx->scene.wordGrid && ctx->scene.wordGrid->HasFlights());
+        if (flying != (c.arg(0) == "yes"))
+            c.Fail(c.arg(0) == "yes" ? "a word in flight" : "no word in flight (AnimatingWord false)",
+                   flying ? fmt::format("one (AnimatingWord {})", gm.AnimatingWord()) : std::string("none"));
+    });
+
+    // "expect tiles normal": every tile on the letter board wears the tile's normal look.
+    runner.RegisterCommand("expect tiles", [ctx](ScriptCall& c) {
+        c.ExpectArgs(1, 1);
+        if (c.arg(0) != "normal") c.Fail("normal", Quote(c.arg(0)));
+        for (const Ref<LetterTile>& entry : Board(c, *ctx).letterTiles) {
+            const LetterTile* tile = entry.get();
+            if (!tile || !tile->gameObject()->activeInHierarchy()) continue;
+            const Image* back = tile->backgroundImage.get();
+            const Text* letter = tile->letterText.get();
+            if ((back && (back->color != tile->backgroundNormalColor || back->sprite != tile->normalSprite)) ||
+                (letter && letter->color != tile->letterNormalColor))
+                c.Fail(fmt::format("the tile at {} in its normal look", tile->TileIndex),
+                       fmt::format("a background of {:.2f},{:.2f},{:.2f} \"{}\", a letter of {:.2f},{:.2f},{:.2f}",
+                                   back ? back->color.r : 0, back ? back->color.g : 0, back ? back->color.b : 0,
+                                   back ? back->sprite : std::string(), letter ? letter->color.r : 0,
+                                   letter ? letter->color.g : 0, letter ? letter->color.b : 0));
+        }
+    });
+
+    // "expect view W H": the game's screen in pixels (a column of a wide window).
+    runner.RegisterCommand("expect view", [](ScriptCall& c) {
+        c.ExpectArgs(2, 2);
+        const glm::vec2 size = c.host.ScreenSize();
+        const std::string have = fmt::format("{} x {}", std::lround(size.x), std::lround(size.y));
+        const std::string want = fmt::format("{} x {}", c.IntArg(0), c.IntArg(1));
+        if (have != want) c.Fail(want, have);
+    });
+
+    // "expect covers NAME": the object's rectangle covers the whole screen.
+    runner.RegisterCommand("expect covers", [](ScriptCall& c) {
+        c.ExpectArgs(1, 1);
+        GameObject* o = c.runner.FindActive(c.arg(0));
+        if (!o || !o->rectTransform()) c.Fail(fmt::format("an active {}", c.arg(0)), "none");
+        const Rect r = o->rectTransform()->WorldRect();
+        const glm::vec2 view = c.host.ScreenSize();
+        if (r.x > 0.5f || r.y > 0.5f || r.x + r.width < view.x - 0.5f || r.y + r.height < view.y - 0.5f)
+            c.Fail(fmt::format("{} over 0,0 {}x{}", c.arg(0), std::lround(view.x), std::lround(view.y)),
+                   fmt::format("{},{} {}x{}", std::lround(r.x), std::lround(r.y), std::lround(r.width),
+                               std::lround(r.height)));
     });
 
     runner.RegisterCommand("expect sound", [ctx](ScriptCall& c) {

@@ -229,6 +229,8 @@ GameScene BuildGameScene(Engine& engine, AudioOutput& audio, const GameSceneOpti
     ads->onRewardEarned = [manager = Ref<GameManager>(gm)] {
         if (manager) manager->AddHint();
     };
+    // A full-screen advert above the game takes the back key before any screen.
+    out.screens->backKeyHandlers.push_back([adverts = Ref<AdsController>(ads)] { return adverts && adverts->OnBackKey(); });
     gm->adsControllerExists = [] { return AdsController::Exists(); };
     gm->showInterstitialAd = [](std::function<void()> onAdClosed) {
         return AdsController::Exists() && AdsController::Instance()->ShowInterstitialAd(std::move(onAdClosed));

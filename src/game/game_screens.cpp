@@ -18,6 +18,7 @@
 #include "playfield/word_grid.h"
 #include "screens/ui_screen_complete_overlay.h"
 #include "screens/ui_screen_game.h"
+#include "services/ads_controller.h"
 #include "ui/ui_screen_controller.h"
 
 namespace tilvora {
@@ -44,6 +45,79 @@ constexpr float kBoardBottom = kBottomBar + theme::kButtonHeight + 46;
 // it shows in the gaps between tiles, so it is most of a tile wide.
 constexpr float kLineThickness = 84;
 
+// A dimming layer over the whole screen, notch bands and banner strip too, although the
+// panel it belongs to stands in the safe area; it slides with its screen.
+class FullScreenScrim final : public Component {
+    TILVORA_COMPONENT(FullScreenScrim)
+
+public:
+    // Dimming the screen now: shown, and its screen in the view or sliding through it.
+    bool Up() const {
+        const UIScreen* screen = GetComponentInParent<UIScreen>();
+        if (!gameObject()->activeInHierarchy() || !screen || !screen->RectT()) return false;
+        const auto* group = screen->GetComponent<CanvasGroup>();
+        if (group && group->alpha <= 0) return false;
+        const GameObject* area = screen->gameObject()->parent();
+        const RectTransform* safe = area ? area->rectTransform() : nullptr;
+        const Rect at = screen->RectT()->WorldRect();
+        return !safe || std::abs(at.x - safe->WorldRect().x) < at.width * 0.5f;
+    }
+
+    void LateUpdate() override {
+        RectTransform* rt = rectTransform();
+        const GameObject* parent = gameObject()->parent();
+        const RectTransform* holder = parent ? parent->rectTransform() : nullptr;
+        const UIScreen* screen = GetComponentInParent<UIScreen>();
+        const Canvas* canvas = GetComponentInParent<Canvas>();
+        const GameObject* area = screen ? screen->gameObject()->parent() : nullptr;
+        if (!rt || !holder || !screen || !screen->RectT() || !canvas || !area || !area->rectTransform()) return;
+        const Rect whole = canvas->rectTransform()->WorldRect();
+        const Rect inner = holder->WorldRect();
+        const float scale = holder->rect().width > 0 ? inner.width / holder->rect().width : 1.0f;
+        if (!(scale > 0)) return;
+        // How far the screen stands from its place in the view.
+        const float dx = screen->RectT()->WorldRect().x - area->rectTransform()->WorldRect().x;
+        const glm::vec2 min{(whole.x + dx - inner.x) / scale, (whole.y - inner.y) / scale};
+        const glm::vec2 max{(whole.x + whole.width + dx - (inner.x + inner.width)) / scale,
+                            (whole.y + whole.height - (inner.y + inner.height)) / scale};
+        if (rt->anchorMin() != glm::vec2(0, 0) || rt->anchorMax() != glm::vec2(1, 1)) rt->SetAnchors({0, 0}, {1, 1});
+        if (glm::length(rt->offsetMin() - min) > 0.01f) rt->SetOffsetMin(min);
+        if (glm::length(rt->offsetMax() - max) > 0.01f) rt->SetOffsetMax(max);
+    }
+};
+
+// Dims what the screens' layers cannot reach while a dimming layer is up: the game
+// screen's banner strip, drawn after its content, and the banners above the game.
+class ScrimShades final : public Component {
+    TILVORA_COMPONENT(ScrimShades)
+
+public:
+    void Start() override {
+        const Canvas* canvas = GetComponentInParent<Canvas>();
+        if (canvas)
+            for (FullScreenScrim* scrim : canvas->gameObject()->GetComponentsInChildren<FullScreenScrim>(true))
+                scrims_.emplace_back(scrim);
+    }
+    void LateUpdate() override {
+        const bool up = std::any_of(scrims_.begin(), scrims_.end(), [](const Ref<FullScreenScrim>& s) { return s && s->Up(); });
+        const Color shade = theme::kScrim;
+        if (const UIScreen* screen = GetComponent<UIScreen>(); screen && screen->adPlacement) {
+            if (auto* strip = screen->adPlacement->GetComponent<Image>()) {
+                const Color base = screen->bannerPlacementColor;
+                const Color dimmed{base.r * (1 - shade.a) + shade.r * shade.a, base.g * (1 - shade.a) + shade.g * shade.a,
+                                   base.b * (1 - shade.a) + shade.b * shade.a, base.a};
+                strip->color = up ? dimmed : base;
+            }
+        }
+        AdsController* ads = AdsController::Exists() ? AdsController::Instance() : nullptr;
+        if (ads && ads->client) ads->client->bannerShade = up ? shade : Color{0, 0, 0, 0};
+    }
+    void VisitRefs(RefVisitor& v) override { v(scrims_); }
+
+private:
+    std::vector<Ref<FullScreenScrim>> scrims_;
+};
+
 // A full-screen dimmed layer with a card in the middle: a question and two buttons.
 struct Modal {
     GameObject* panel = nullptr;
@@ -58,7 +132,10 @@ Modal BuildModal(Scene& scene, GameObject* parent, const std::string& name, cons
     m.panel = build::Node(scene, name, parent);
     build::Stretch(m.panel);
     // The scrim takes every press, so the board below cannot be traced meanwhile.
-    build::AddImage(m.panel, "white", theme::kScrim, true);
+    GameObject* scrim = build::Node(scene, name + "Scrim", m.panel);
+    build::Stretch(scrim);
+    build::AddImage(scrim, "white", theme::kScrim, true);
+    scrim->AddComponent<FullScreenScrim>();
 
     GameObject* card = build::Card(scene, name + "Card", m.panel, theme::kDialog, true);
     build::Place(card, {0.5f, 0.5f}, {920, 600}, {0, 40});
@@ -212,6 +289,7 @@ GameScreenParts BuildGameScreen(Scene& scene, GameObject* parent, GameObject* te
     screen->bannerPosition = BannerPosition::Bottom;
     screen->bannerPlacementColor = theme::kBackgroundDeep;
     root->AddComponent<BannerStripFit>();
+    root->AddComponent<ScrimShades>();
     parts.screen = screen;
 
     // Everything but the modal panels stands in a column of the reference width, centred,
@@ -399,7 +477,10 @@ UIScreenCompleteOverlay* BuildCompleteOverlay(Scene& scene, GameObject* parent) 
     auto* overlay = root->AddComponent<UIScreenCompleteOverlay>();
     overlay->id = std::string(UIScreenController::CompleteScreenId);
     // The dimmed layer takes every press while the overlay is in.
-    build::AddImage(root, "white", theme::kScrim, true);
+    GameObject* scrim = build::Node(scene, "CompleteScrim", root);
+    build::Stretch(scrim);
+    build::AddImage(scrim, "white", theme::kScrim, true);
+    scrim->AddComponent<FullScreenScrim>();
 
     // The card stacks its contents and fits their height, so it shrinks when the
     // plus-one-hint note is hidden; the star medallion sits on its top edge.

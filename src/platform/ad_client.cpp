@@ -659,10 +659,25 @@ void AdClient::FollowGameCanvas() {
         own->constantScaleFactor = game->constantScaleFactor;
     }
     for (const auto& child : canvas->children())
-        if (child->name() == "AdBannerTop")
+        if (child->name() == "AdBannerTop") {
             PlaceBanner(*child, AdPosition::Top);
-        else if (child->name() == "AdBannerBottom")
+            ShadeBanner(*child);
+        } else if (child->name() == "AdBannerBottom") {
             PlaceBanner(*child, AdPosition::Bottom);
+            ShadeBanner(*child);
+        }
+}
+
+void AdClient::ShadeBanner(GameObject& strip) {
+    GameObject* shade = strip.FindChild("AdBannerShade");
+    if (!shade && bannerShade.a > 0) {
+        shade = scene().CreateUIObject("AdBannerShade", &strip);
+        shade->rectTransform()->Stretch();
+        shade->AddComponent<Image>()->raycastTarget = true;
+    }
+    if (!shade) return;
+    if (auto* image = shade->GetComponent<Image>()) image->color = bannerShade;
+    shade->SetActive(bannerShade.a > 0);
 }
 
 void AdClient::PlaceBanner(GameObject& strip, AdPosition position) const {

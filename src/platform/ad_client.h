@@ -50,6 +50,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/object.h"
+#include "platform/ui_types.h"
 
 namespace tilvora {
 
@@ -293,6 +294,9 @@ public:
     float matchWidthOrHeight = 0.5f;
     float bannerHeight = 130;
     Ref<CanvasScaler> followScaler;
+    // Laid over every banner (and taking its presses) while its alpha is above 0: the
+    // game dims its banners with the rest of the screen while a dialog is up.
+    Color bannerShade{0, 0, 0, 0};
 
     AdClient();
     AdClient(const AdClient& other);  // a copy takes the settings, not the service
@@ -344,6 +348,7 @@ private:
     void BuildOverlay();
     void FollowGameCanvas();
     void PlaceBanner(GameObject& strip, AdPosition position) const;
+    void ShadeBanner(GameObject& strip);
     void RefreshOverlay();
     GameObject* BuildBannerView(AdPosition position, const std::string& adUnitId);
 

@@ -301,6 +301,16 @@ void ScriptRunner::RegisterBuiltIns() {
         c.host.BackKey();
         c.host.RunFrames(1);
     });
+    // resize W H [L T R B]: a new window size, and new safe-area insets when given.
+    RegisterCommand("resize", [](ScriptCall& c) {
+        if (c.args.size() != 2 && c.args.size() != 6) c.Fail("resize W H, or resize W H L T R B", c.RestFrom(0));
+        const int width = c.IntArg(0), height = c.IntArg(1);
+        if (width <= 0 || height <= 0) c.Fail("a size above 0 x 0", c.RestFrom(0));
+        int insets[4] = {0, 0, 0, 0};
+        for (std::size_t i = 2; i < c.args.size(); ++i) insets[i - 2] = c.IntArg(i);
+        std::string error;
+        if (!c.host.Resize(width, height, c.args.size() == 6 ? insets : nullptr, error)) c.Fail(error, "none");
+    });
     RegisterCommand("screenshot", [](ScriptCall& c) {
         c.ExpectArgs(1);
         std::string path = c.host.ResolveShotPath(c.RestFrom(0));

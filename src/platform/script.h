@@ -9,7 +9,8 @@
 //   screenshot main.png
 //
 // Commands come from a registry. The engine registers the generic ones (frames,
-// wait, click, drag, key back, screenshot, expect text|active|inactive|children, dump);
+// wait, click, drag, key back, resize, screenshot, expect text|active|inactive|children,
+// dump);
 // the game adds its own with one call:
 //
 //   runner.RegisterCommand("expect screen", [&](ScriptCall& call) {
@@ -71,6 +72,13 @@ public:
     virtual void BackKey() = 0;
     // Writes the current picture as a PNG; false with a reason in `error`.
     virtual bool Screenshot(const std::string& path, std::string& error) = 0;
+    // Gives the window (the screen of a headless run) a new size in pixels and, when
+    // `insets` is given, new safe-area insets (left, top, right, bottom); false with a
+    // reason in `error` when the host cannot.
+    virtual bool Resize(int /*width*/, int /*height*/, const int* /*insets*/, std::string& error) {
+        error = "a host that can change its size";
+        return false;
+    }
     // Where a relative screenshot path goes (the shots folder, when one was given).
     virtual std::string ResolveShotPath(const std::string& path) const { return path; }
 };

@@ -111,6 +111,9 @@ void LetterBoard::Setup(const BoardState& boardState) {
                 letterTiles.emplace_back(nullptr);
                 continue;
             }
+            // A pooled tile may come back from the word grid in another look.
+            tile->SetSelected(false);
+            tile->Found = false;
             tile->TileIndex = static_cast<std::int32_t>(i);
             tile->SetLetter(boardState.tileLetters[i]);
             tileObject->SetParent(cell, /*worldPositionStays=*/false);
@@ -296,10 +299,33 @@ void LetterBoard::UpdateLine() {
     rect->SetLocalScale({cap.scale, 1});
 }
 
-void LetterBoard::OnBeginDrag(PointerEventData& e) { UpdateSelectedTiles(e.position); }
+void LetterBoard::CancelSelection() {
+    dragCancelled_ = true;
+    for (LetterTile* tile : selectedLetterTiles)
+        if (tile) tile->SetSelected(false);
+    selectedLetterTiles.clear();
+    const bool hadSelection = !selectedWord.empty();
+    selectedWord.clear();
+    UpdateLine();
+    if (hadSelection) OnSelectedWordChanged.Invoke(selectedWord);
+}
 
-void LetterBoard::OnDrag(PointerEventData& e) { UpdateSelectedTiles(e.position); }
+void LetterBoard::OnBeginDrag(PointerEventData& e) {
+    dragCancelled_ = false;
+    UpdateSelectedTiles(e.position);
+}
 
-void LetterBoard::OnEndDrag(PointerEventData&) { TrySelectWord(); }
+void LetterBoard::OnDrag(PointerEventData& e) {
+    if (dragCancelled_) return;
+    UpdateSelectedTiles(e.position);
+}
+
+void LetterBoard::OnEndDrag(PointerEventData&) {
+    if (dragCancelled_) {
+        dragCancelled_ = false;
+        return;
+    }
+    TrySelectWord();
+}
 
 }  // namespace tilvora

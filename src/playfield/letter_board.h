@@ -91,6 +91,9 @@ public:
     void UpdateSelectedTiles(glm::vec2 position);
     // Submits the chain: success and OnWordFound, or fail; then empties the chain.
     void TrySelectWord();
+    // Drops the chain being traced without submitting it; the rest of that drag is
+    // ignored (the board left the view under the finger).
+    void CancelSelection();
     // The adjacency rule: true for any tile when the chain is empty, else for the eight
     // neighbours of the chain's last tile.
     bool CheckCanSelectTile(std::int32_t tileIndex) const;
@@ -124,6 +127,7 @@ public:
     }
 
 private:
+    bool dragCancelled_ = false;
     // The anchored position of the cell that holds `tile` (its parent).
     glm::vec2 CellPosition(const LetterTile* tile) const;
 };

@@ -1,5 +1,7 @@
 #include "playfield/word_grid.h"
 
+#include <algorithm>
+
 #include "base/log.h"
 #include "base/text.h"
 #include "platform/engine.h"
@@ -179,6 +181,9 @@ void WordGrid::DisplayLetter(GridTile& gridTile) {
         log::Error("[WordGrid] The letter-tile pool hands out objects without a LetterTile.");
         return;
     }
+    // A pooled tile may come back from the board traced, or from a row in another look.
+    tile->SetSelected(false);
+    tile->Found = false;
     tile->SetLabel(gridTile.letter);
     tileObject->SetActive(true);
     gridTile.letterTileObject = tileObject;
@@ -249,6 +254,7 @@ void WordGrid::TransitionAnimateOver(RectTransform* letterTileRectT, RectTransfo
                                      Tween::OnTweenFinished onTweenFinished) {
     if (!letterTileRectT || !wordTileRectT) {
         log::Error("[WordGrid] A flight needs a letter tile and a target with rectangles.");
+        if (onTweenFinished) onTweenFinished(letterTileRectT ? letterTileRectT->gameObject() : nullptr, {});
         return;
     }
     if (animationContainer)
@@ -265,6 +271,35 @@ void WordGrid::TransitionAnimateOver(RectTransform* letterTileRectT, RectTransfo
     Tween* y = Tween::PositionY(letterTileRectT, TweenStyle::EaseOut, from.y, to.y, kFlightDuration, false,
                                 LoopType::None);
     if (y) y->SetFinishCallback(std::move(onTweenFinished), {});
+    else if (onTweenFinished) onTweenFinished(letterTileRectT->gameObject(), {});
+    // Landed tiles leave the list, so it holds one word's tiles or a few.
+    flyingTiles_.erase(std::remove_if(flyingTiles_.begin(), flyingTiles_.end(),
+                                      [](const Ref<GameObject>& t) {
+                                          return !t || !Tween::GetTween(t.get(), TweenType::PositionY);
+                                      }),
+                       flyingTiles_.end());
+    flyingTiles_.emplace_back(letterTileRectT->gameObject());
+}
+
+bool WordGrid::HasFlights() const {
+    for (const Ref<GameObject>& tile : flyingTiles_)
+        if (GameObject* t = tile.get())
+            for (TweenType type : {TweenType::ScaleX, TweenType::ScaleY, TweenType::PositionX, TweenType::PositionY})
+                if (Tween::GetTween(t, type)) return true;
+    return false;
+}
+
+void WordGrid::LandFlights() {
+    // A landing callback may start another flight or lay the board out again: work on
+    // the flights of now.
+    std::vector<Ref<GameObject>> flying = std::move(flyingTiles_);
+    flyingTiles_.clear();
+    for (const Ref<GameObject>& tile : flying) {
+        GameObject* t = tile.get();
+        if (!t) continue;
+        for (TweenType type : {TweenType::ScaleX, TweenType::ScaleY, TweenType::PositionX, TweenType::PositionY})
+            if (Tween* tween = Tween::GetTween(t, type)) tween->FinishNow();
+    }
 }
 
 }  // namespace tilvora

@@ -88,10 +88,20 @@ public:
     void TransitionAnimateOver(RectTransform* letterTileRectT, RectTransform* wordTileRectT,
                                Tween::OnTweenFinished onTweenFinished);
 
+    // Lands every tile still in flight on its slot at once, calling the landing callbacks
+    // (before the board is laid out again, or when the screen leaves the view).
+    void LandFlights();
+    bool HasFlights() const;
+
     // Milliseconds of one flight.
     static constexpr float kFlightDuration = 400;
 
+private:
+    std::vector<Ref<GameObject>> flyingTiles_;
+public:
+
     void VisitRefs(RefVisitor& v) override {
+        v(flyingTiles_);
         v(tileTemplate);
         v(tileContainer);
         v(animationContainer);

@@ -66,6 +66,24 @@ void UIScreenGame::OnShowing(const std::any& data) {
     if (noVideoText) noVideoText->text = TranslationManager::Get(TranslationManager::NO_VIDEO_TEXT);
 }
 
+void UIScreenGame::OnHiding() {
+    if (letterBoard) letterBoard->CancelSelection();
+    if (GameManager::Exists()) GameManager::Instance()->LandFlights();
+}
+
+bool UIScreenGame::OnBackKey() {
+    // Closing without an answer: the prompt may be asked again while its time lasts.
+    if (rateGamePanel && rateGamePanel->activeSelf()) {
+        rateGamePanel->SetActive(false);
+        return true;
+    }
+    if (rewardedVideoPanel && rewardedVideoPanel->activeSelf()) {
+        closeRewardedVideoPanelClicked();
+        return true;
+    }
+    return false;
+}
+
 void UIScreenGame::Update() {
     // Follows the hints at once, whether or not the screen is current.
     RefreshHintLabel();

@@ -21,7 +21,7 @@ namespace tilvora {
 
 class LetterBoard;
 
-class UIScreenGame final : public UIScreen, public IInfoMessageScreen {
+class UIScreenGame final : public UIScreen, public IInfoMessageScreen, public IBackKeyScreen {
     TILVORA_COMPONENT(UIScreenGame)
 
 public:
@@ -56,6 +56,11 @@ public:
 
     void Initialize() override;
     void OnShowing(const std::any& data) override;
+    // Leaving the screen ends the chain being traced, unsubmitted, and lands the word in
+    // flight, so nothing of the game goes on over the next screen.
+    void OnHiding() override;
+    // The rating prompt and the rewarded-video panel take the back key: it closes them.
+    bool OnBackKey() override;
     void Update() override;
 
     // The take-back message, for 2 seconds.

@@ -362,6 +362,14 @@ bool AdsController::ShowInterstitialAd(std::function<void()> onAdClosed) {
     return result;
 }
 
+bool AdsController::OnBackKey() {
+    // Never makes a client: without one no advert can be up.
+    AdClient* c = client ? client.get() : GetComponent<AdClient>();
+    if (!c || !c->showing()) return false;
+    c->CloseFullScreen();
+    return true;
+}
+
 // ---------------------------------------------------------------- banners
 
 void AdsController::ShowBannerAd(BannerPosition bannerPosition) {

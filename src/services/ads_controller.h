@@ -118,6 +118,9 @@ public:
     bool ShowInterstitialAd(std::function<void()> onAdClosed);
     void ShowRewardedAd();
     void RequestRewardBasedVideo();
+    // The back key while a full-screen advert is up closes it, as its close button does
+    // (and as a phone's back key does); true when it did.
+    bool OnBackKey();
 
     // Sets the flags, the identifiers and the client's settings (before the first frame).
     void ApplyConfiguration(const AdsConfiguration& configuration);

@@ -209,6 +209,16 @@ void Tween::DestroyTween() {
     scene().Destroy(this);
 }
 
+void Tween::FinishNow() {
+    if (isDestroyed) return;
+    SetToValue();
+    DestroyTween();
+    const OnTweenFinished callback = std::move(finishCallback);
+    finishCallback = nullptr;
+    const Bundle bundle = std::move(bundleObjects);
+    if (callback) callback(gameObject(), bundle);
+}
+
 // ---------------------------------------------------------------- running
 
 float Tween::GetLerpT(double now) const {

@@ -139,6 +139,9 @@ public:
                               LoopType loop = LoopType::None);
     // Removes the tween at the end of the frame; GetTween stops returning it at once.
     void DestroyTween();
+    // Ends the run now, as if its time were up and it did not loop: writes the end value,
+    // removes the tween and calls the finish callback once.
+    void FinishNow();
     glm::vec3 Point() const { return point; }
     void SetPoint(glm::vec3 value) { point = value; }
 

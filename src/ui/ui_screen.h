@@ -47,6 +47,9 @@ public:
     // Called every time the screen is shown, and for the current screen when an overlay
     // above it is hidden (with no data). The base does not read `data`.
     virtual void OnShowing(const std::any& data);
+    // Called when the screen stops being the current one, before it slides out: what is
+    // under way on it (a drag, an animation) ends here.
+    virtual void OnHiding() {}
 
     // Builds the banner strip (see the top of this file).
     void SetupScreenToShowBannerAds();

@@ -1,9 +1,11 @@
 #include "ui/ui_screen_controller.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "base/log.h"
 #include "localisation/selected_language.h"
+#include "platform/canvas.h"
 #include "platform/engine.h"
 #include "ui/ui_utilities.h"
 
@@ -50,9 +52,42 @@ void UIScreenController::Update() {
     if (engine().input().GetKeyDown(Key::Back)) OnBackKey();
 }
 
+void UIScreenController::LateUpdate() { KeepParkedScreensAway(); }
+
+bool UIScreenController::InView(const UIScreen* screen) const {
+    if (!screen) return false;
+    if (screen == currentUIScreen.get()) return true;
+    return std::any_of(overlays_.begin(), overlays_.end(), [screen](const Ref<UIScreen>& o) { return o.get() == screen; });
+}
+
+void UIScreenController::KeepParkedScreensAway() {
+    for (const Ref<UIScreen>& entry : uiScreens) {
+        UIScreen* screen = entry.get();
+        if (!screen) continue;
+        const bool inView = InView(screen);
+        const bool sliding = Tween::GetTween(screen->gameObject(), TweenType::PositionX) != nullptr;
+        if (RectTransform* rect = screen->RectT(); rect && !sliding) {
+            // The view may have changed its width (a resize, a turn, new insets) since the
+            // screen came to rest.
+            const float x = rect->anchoredPosition().x;
+            const float want = inView ? 0.0f : (x < 0 ? -WidthOf(screen) : WidthOf(screen));
+            if (x != want) rect->SetAnchoredPosition({want, rect->anchoredPosition().y});
+        }
+        const bool drawn = inView || sliding;
+        auto* group = screen->GetComponent<CanvasGroup>();
+        if (!group) group = screen->gameObject()->AddComponent<CanvasGroup>();
+        group->alpha = drawn ? 1.0f : 0.0f;
+        group->blocksRaycasts = drawn;
+        group->interactable = drawn;
+    }
+}
+
 void UIScreenController::OnBackKey() {
+    for (auto it = backKeyHandlers.rbegin(); it != backKeyHandlers.rend(); ++it)
+        if (*it && (*it)()) return;
     UIScreen* current = currentUIScreen.get();
     if (!current) return;
+    if (auto* panels = dynamic_cast<IBackKeyScreen*>(current); panels && panels->OnBackKey()) return;
     const std::string& id = current->id;
     std::string_view target;
     if (id == MainScreenId) {
@@ -77,16 +112,36 @@ void UIScreenController::Show(std::string_view id, bool fromLeft, bool animate, 
     if (isAnimating) return;
     UIScreen* screen = GetScreenInfo(id);
     if (!screen) return;
-    ShowUIScreen(screen, animate, fromLeft, style, std::move(onTweenFinished), data);
-    if (!overlay) {
-        HideUIScreen(currentUIScreen.get(), animate, fromLeft, style, nullptr);
-        currentUIScreen = screen;
+    if (!overlay && screen == currentUIScreen.get()) {
+        // Already in place: sliding it in would first slide it out of the view.
+        screen->OnShowing(data);
+        if (animate && onTweenFinished) onTweenFinished();
+        return;
     }
+    UIScreen* previous = overlay ? nullptr : currentUIScreen.get();
+    // What the leaving screen ends may show something itself (the last word landing
+    // shows the completion overlay), before this change goes on.
+    if (previous) previous->OnHiding();
+    ShowUIScreen(screen, animate, fromLeft, style, std::move(onTweenFinished), data);
+    if (overlay) {
+        if (!InView(screen)) overlays_.emplace_back(screen);
+    } else {
+        HideUIScreen(previous, animate, fromLeft, style, nullptr);
+        currentUIScreen = screen;
+        // A screen that was an overlay is current now, no more an overlay.
+        overlays_.erase(std::remove_if(overlays_.begin(), overlays_.end(),
+                                       [screen](const Ref<UIScreen>& o) { return !o || o.get() == screen; }),
+                        overlays_.end());
+    }
+    KeepParkedScreensAway();
 }
 
 void UIScreenController::HideOverlay(std::string_view id, bool fromLeft, TweenStyle style,
                                      Callback onTweenFinished) {
     UIScreen* screen = GetScreenInfo(id);
+    overlays_.erase(std::remove_if(overlays_.begin(), overlays_.end(),
+                                   [screen](const Ref<UIScreen>& o) { return !o || o.get() == screen; }),
+                    overlays_.end());
     HideUIScreen(screen, true, fromLeft, style, std::move(onTweenFinished));
     if (UIScreen* current = currentUIScreen.get()) current->OnShowing({});
 }

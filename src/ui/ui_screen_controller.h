@@ -16,7 +16,11 @@
 // While a screen shown with animation is sliding in, every Show is dropped (not queued).
 // An overlay never becomes the current screen. At start-up the first screen is "main"
 // when a language is stored under the preference "language", else "languages". The
-// back key (Escape on desktop) navigates by the current screen's id.
+// back key (Escape on desktop) navigates by the current screen's id, unless something
+// full-screen above it takes the key first (backKeyHandlers, IBackKeyScreen).
+// Showing the current screen again refreshes it where it stands. A screen that is
+// neither current, nor an overlay in place, nor sliding is parked beside the view at the
+// view's current width and is neither drawn nor pressable, whatever the screen's size.
 #include <any>
 #include <functional>
 #include <string>
@@ -34,6 +38,14 @@ class IInfoMessageScreen {
 public:
     virtual ~IInfoMessageScreen() = default;
     virtual void ShowInfoMessage() = 0;
+};
+
+// Implemented by a screen whose panels take the back key while they are up: true when
+// the key was taken (a panel closed).
+class IBackKeyScreen {
+public:
+    virtual ~IBackKeyScreen() = default;
+    virtual bool OnBackKey() = 0;
 };
 
 // Implemented by the language screen.
@@ -61,6 +73,9 @@ public:
     std::vector<Ref<UIScreen>> uiScreens;
     Ref<UIScreen> currentUIScreen;
     bool isAnimating = false;
+    // Asked first when the back key is pressed, the last added first; one that returns
+    // true has taken the key (a full-screen advert is up, for example).
+    std::vector<std::function<bool()>> backKeyHandlers;
 
     // fromLeft: the new screen comes in from the left and the old one leaves to the right
     // (backward); otherwise the reverse (forward). overlay: shown above the current
@@ -79,12 +94,16 @@ public:
     void selectLanguageButtonClicked(std::string_view selectedLang);
 
     UIScreen* current() const { return currentUIScreen.get(); }
+    // The current screen or an overlay in place: the screens the player may see at rest.
+    bool InView(const UIScreen* screen) const;
 
     void Start() override;
     void Update() override;
+    void LateUpdate() override;
     void VisitRefs(RefVisitor& v) override {
         v(uiScreens);
         v(currentUIScreen);
+        v(overlays_);
     }
 
 private:
@@ -94,6 +113,10 @@ private:
     void TransitionUIScreen(UIScreen* uiScreen, float fromX, float toX, float worldFromX, float worldToX,
                             bool animate, TweenStyle style, Callback onTweenFinished);
     void OnBackKey();
+    // Parks the screens out of view at the view's width, and draws only what may be seen.
+    void KeepParkedScreensAway();
+
+    std::vector<Ref<UIScreen>> overlays_;  // shown as overlays and not hidden since
 };
 
 }  // namespace tilvora

@@ -132,6 +132,33 @@ TEST_F(DailyPuzzleTest, ANewDrawForgetsThePreviousPuzzle) {
     }
 }
 
+// While the daily puzzle drawn last is unfinished the button resumes it, open or not;
+// only a completed one gives way to a new draw once the next one is open.
+TEST_F(DailyPuzzleTest, AnUnfinishedPuzzleIsResumedAndOnlyACompletedOneIsDrawnAgain) {
+    Boot();
+    GameManagerTestPeer::SetHints(*gm, 3);
+    gm->StartDailyPuzzle();
+    const int index = gm->ActiveDailyPuzzleIndex();
+    gm->DisplayNextHint();
+    ASSERT_EQ(gm->ActiveBoardState()->hintLettersShown.size(), 1u);
+    for (int press = 0; press < 6; ++press) {
+        gm->StartDailyPuzzle();
+        EXPECT_EQ(gm->ActiveDailyPuzzleIndex(), index) << "press " << press;
+        ASSERT_NE(gm->ActiveBoardState(), nullptr);
+        EXPECT_EQ(gm->ActiveBoardState()->hintLettersShown.size(), 1u) << "the revealed letter is carried";
+    }
+    EXPECT_EQ(gm->CurrentHints(), 2);
+
+    // Completed, and open again (the day has turned): a new draw that forgets it.
+    const std::string key = "enDailyPuzzle_" + std::to_string(index);
+    GameManagerTestPeer::MarkCompleted(*gm, key);
+    GameManagerTestPeer::SetNextDailyPuzzleAt(*gm, engine().clock().Now());
+    gm->StartDailyPuzzle();
+    EXPECT_EQ(gm->CompletedLevels().Find(key), nullptr);
+    ASSERT_NE(gm->ActiveBoardState(), nullptr);
+    EXPECT_TRUE(gm->ActiveBoardState()->hintLettersShown.empty()) << "a fresh puzzle, not the old one resumed";
+}
+
 TEST_F(DailyPuzzleTest, AnEmptyPoolStartsNothingButTheButtonStillShowsTheGame) {
     Boot();
     AddButton();

@@ -289,6 +289,33 @@ TEST_F(GameScreenTest, NoToRatingOnlyRemembersTheAnswer) {
     EXPECT_TRUE(engine_.application().openedUrls().empty());
 }
 
+// The rating prompt's dimming layer covers the whole screen, the system's bands too, and
+// the prompt takes the back key (it closes, unanswered).
+TEST_F(GameScreenTest, RatingPromptDimsTheWholeScreenAndTakesTheBackKey) {
+    ScreenInfo& screen = engine_.application().screen();
+    screen.safeTop = 80;
+    screen.safeBottom = 40;
+    screen.safeLeft = 30;
+    Build(test::RatingSave(19, false, false));
+    Start("Animals", 0);
+    Frames(2);
+    UIScreenGame& game = GameScreen(scene_);
+    ASSERT_TRUE(game.rateGamePanel->activeSelf());
+    GameObject* scrim = game.rateGamePanel->FindChild("RateGamePanelScrim");
+    ASSERT_NE(scrim, nullptr);
+    const Rect r = scrim->rectTransform()->WorldRect();
+    EXPECT_NEAR(r.x, 0, 0.5f);
+    EXPECT_NEAR(r.y, 0, 0.5f);
+    EXPECT_NEAR(r.width, screen.width, 0.5f);
+    EXPECT_NEAR(r.height, screen.height, 0.5f);
+
+    engine_.eventSystem().FeedBackKey();
+    Frames(1);
+    EXPECT_FALSE(game.rateGamePanel->activeSelf());
+    EXPECT_EQ(CurrentScreen(), "game");
+    EXPECT_FALSE(gm().askedForRateGame()) << "closed, not answered";
+}
+
 // --- a failed look-up
 
 TEST_F(GameScreenTest, MissingTranslationAbandonsTheShowing) {

@@ -44,6 +44,28 @@ TEST_F(TweenTest, ZeroDurationEndsOnTheFirstFrameWithOneCallback) {
     EXPECT_EQ(TweenCount(o), 0u);
 }
 
+TEST_F(TweenTest, FinishNowWritesTheEndAndCallsBackOnceAtOnce) {
+    GameObject* o = MakeObject();
+    int calls = 0;
+    Tween* t = Tween::PositionX(o->transform(), TweenStyle::EaseOut, 0, 42, 1000, false, LoopType::Reverse);
+    t->SetFinishCallback([&](GameObject* obj, const Tween::Bundle& bundle) {
+        ++calls;
+        EXPECT_EQ(obj, o);
+        ASSERT_EQ(bundle.size(), 1u);
+        EXPECT_EQ(std::any_cast<int>(bundle[0]), 7);
+    }, {7});
+    Frames(3);
+    t->FinishNow();
+    EXPECT_FLOAT_EQ(X(o), 42);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(Tween::GetTween(o, TweenType::PositionX), nullptr);
+    t->FinishNow();  // already over: nothing more
+    Frames(3);
+    EXPECT_EQ(calls, 1);
+    EXPECT_FLOAT_EQ(X(o), 42);
+    EXPECT_EQ(TweenCount(o), 0u);
+}
+
 struct EasingCase {
     TweenStyle style;
     float halfway;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/canvas.h"
 #include "platform/graphic.h"
 #include "platform/layout_groups.h"
 #include "scene_fixture.h"
@@ -14,7 +15,7 @@
 namespace tilvora {
 
 // A screen that records what the controller does to it.
-class ProbeScreen : public UIScreen, public IInfoMessageScreen, public ILanguageSelectionScreen {
+class ProbeScreen : public UIScreen, public IInfoMessageScreen, public ILanguageSelectionScreen, public IBackKeyScreen {
     TILVORA_COMPONENT(ProbeScreen)
 
 public:
@@ -30,6 +31,15 @@ public:
     void OnShowing(const std::any& data) override {
         UIScreen::OnShowing(data);
         showings.push_back(data);
+    }
+    int hidings = 0;
+    bool takesBackKey = false;
+    int backKeys = 0;
+
+    void OnHiding() override { ++hidings; }
+    bool OnBackKey() override {
+        ++backKeys;
+        return takesBackKey;
     }
     void ShowInfoMessage() override { ++infoMessages; }
     void SelectLanguage(std::string_view code) override { selectedLanguages.emplace_back(code); }
@@ -295,6 +305,97 @@ INSTANTIATE_TEST_SUITE_P(Screens, BackKeyTest,
                          [](const ::testing::TestParamInfo<BackCase>& p) {
                              return std::string("On_") + p.param.current;
                          });
+
+TEST_F(ScreenControllerTest, ShowingTheCurrentScreenAgainOnlyRefreshesItWhereItStands) {
+    engine().preferences().SetString("language", "en");
+    Frames();
+    struct Case {
+        const char* name;
+        bool fromLeft;
+        bool animate;
+    };
+    for (const Case& c : {Case{"backward, at once", true, false}, Case{"forward, animated", false, true},
+                          Case{"backward, animated", true, true}}) {
+        const std::size_t showings = S("main")->showings.size();
+        int finished = 0;
+        controller_->Show(C::MainScreenId, c.fromLeft, c.animate, false, TweenStyle::EaseOut, [&] { ++finished; },
+                          std::string("again"));
+        FinishSlide();
+        EXPECT_EQ(Current(), "main") << c.name;
+        EXPECT_FLOAT_EQ(X("main"), 0) << c.name;
+        EXPECT_EQ(S("main")->showings.size(), showings + 1) << c.name;
+        EXPECT_EQ(S("main")->hidings, 0) << c.name;
+        EXPECT_EQ(finished, c.animate ? 1 : 0) << c.name;
+        EXPECT_FALSE(controller_->isAnimating) << c.name;
+    }
+}
+
+TEST_F(ScreenControllerTest, TheLeavingScreenHearsOfItBeforeTheNextOneShows) {
+    engine().preferences().SetString("language", "en");
+    Frames();
+    controller_->Show(C::GameScreenId, false, false);
+    EXPECT_EQ(S("main")->hidings, 1);
+    const std::size_t before = S("complete")->showings.size();
+    controller_->Show(C::CompleteScreenId, false, false, true);  // an overlay: game stays
+    EXPECT_EQ(S("game")->hidings, 0);
+    EXPECT_EQ(S("complete")->showings.size(), before + 1);
+}
+
+// Parked screens stay beside the view at its width and are neither drawn nor pressable,
+// whatever happens to the screen's size; the current one and an overlay in place are.
+TEST_F(ScreenControllerTest, ScreensOutOfViewAreNeitherDrawnNorPressableAfterAResize) {
+    engine().preferences().SetString("language", "en");
+    Frames();
+    controller_->Show(C::CategoriesScreenId);
+    FinishSlide();
+    controller_->Show(C::CompleteScreenId, false, false, true);
+    for (glm::ivec2 size : {glm::ivec2{1920, 1080}, glm::ivec2{200, 300}, glm::ivec2{1080, 1920}}) {
+        engine().SetScreenSize(size.x, size.y);
+        Frames(2);
+        const float w = S("main")->RectT()->rect().width;
+        ASSERT_GT(w, 0);
+        for (const auto& [id, screen] : screens_) {
+            const auto* group = screen->GetComponent<CanvasGroup>();
+            ASSERT_NE(group, nullptr) << id;
+            const bool inView = id == "categories" || id == "complete";
+            EXPECT_EQ(group->alpha, inView ? 1.0f : 0.0f) << id << " at " << size.x << "x" << size.y;
+            EXPECT_EQ(group->blocksRaycasts, inView) << id;
+            EXPECT_FLOAT_EQ(std::abs(X(id)), inView ? 0 : w) << id << " at " << size.x << "x" << size.y;
+        }
+    }
+    EXPECT_LT(X("main"), 0);  // it left to the left and stays there
+    controller_->HideOverlay(C::CompleteScreenId, true, TweenStyle::EaseIn);
+    Frames(1);
+    EXPECT_EQ(S("complete")->GetComponent<CanvasGroup>()->alpha, 1.0f) << "drawn while it slides";
+    FinishSlide();
+    EXPECT_EQ(S("complete")->GetComponent<CanvasGroup>()->alpha, 0.0f);
+}
+
+TEST_F(ScreenControllerTest, WhatIsUpAboveTheScreensTakesTheBackKeyFirst) {
+    engine().preferences().SetString("language", "en");
+    Frames();
+    controller_->Show(C::GameScreenId, false, false);
+    bool advertUp = true;
+    int asked = 0;
+    controller_->backKeyHandlers.push_back([&] {
+        ++asked;
+        return advertUp;
+    });
+    BackKey();
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(S("game")->backKeys, 0) << "the screen beneath is not asked";
+    EXPECT_EQ(Current(), "game");
+
+    advertUp = false;
+    S("game")->takesBackKey = true;  // a panel of the screen is up
+    BackKey();
+    EXPECT_EQ(S("game")->backKeys, 1);
+    EXPECT_EQ(Current(), "game");
+
+    S("game")->takesBackKey = false;
+    BackKey();
+    EXPECT_EQ(Current(), "main");
+}
 
 TEST_F(ScreenControllerTest, AtTheVeryFirstStartTheBackKeyLeavesTheLanguageScreenForMain) {
     Frames();

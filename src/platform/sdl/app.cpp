@@ -82,18 +82,72 @@ bool SdlApp::StartHeadless() {
         return false;
     }
     sdlStarted_ = true;
-    int w = std::max(1, options_.width), h = std::max(1, options_.height);
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (surface_ == nullptr) {
+    return MakeHeadlessTarget(std::max(1, options_.width), std::max(1, options_.height));
+}
+
+bool SdlApp::MakeHeadlessTarget(int w, int h) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (surface == nullptr) {
         log::Error(fmt::format("No off-screen surface of {}x{}: {}", w, h, SDL_GetError()));
         return false;
     }
-    renderer_ = SDL_CreateSoftwareRenderer(surface_);
-    if (renderer_ == nullptr) {
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    if (renderer == nullptr) {
         log::Error(fmt::format("No software renderer: {}", SDL_GetError()));
+        SDL_FreeSurface(surface);
         return false;
     }
-    engine_.SetScreenSize(w, h);
+    surface_ = surface;
+    renderer_ = renderer;
+    SetOutputSize(w, h);
+    return true;
+}
+
+void SdlApp::SetOutputSize(int w, int h) {
+    if (w <= 0 || h <= 0) return;
+    outputWidth_ = w;
+    outputHeight_ = h;
+    const int column = std::max(1, std::min(w, static_cast<int>(std::lround(h * 9.0 / 16.0))));
+    columnX_ = (w - column) / 2;
+    if (column != engine_.screen().width || h != engine_.screen().height) engine_.SetScreenSize(column, h);
+}
+
+bool SdlApp::Resize(int width, int height, const int* insets, std::string& error) {
+    if (insets) {
+        ScreenInfo& screen = engine_.screen();
+        screen.safeLeft = insets[0];
+        screen.safeTop = insets[1];
+        screen.safeRight = insets[2];
+        screen.safeBottom = insets[3];
+    }
+    if (!headless_) {
+        if (!window_) {
+            error = "a window";
+            return false;
+        }
+        SDL_SetWindowSize(window_, width, height);
+        UpdateScreenSize();
+        return true;
+    }
+    if (width == outputWidth_ && height == outputHeight_) return true;
+    // A software renderer draws on its one surface: a new size is a new surface, and the
+    // textures made for the old renderer go with it.
+    engine_.SetTextMeasurer(std::make_unique<EstimatingTextMeasurer>());
+    ui_.reset();
+    text_.reset();
+    pictures_.reset();
+    SDL_DestroyRenderer(renderer_);
+    SDL_FreeSurface(surface_);
+    renderer_ = nullptr;
+    surface_ = nullptr;
+    if (!MakeHeadlessTarget(width, height)) {
+        error = fmt::format("an off-screen surface of {}x{}", width, height);
+        return false;
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    pictures_ = std::make_unique<PictureTextures>(renderer_);
+    StartText();
+    ui_ = std::make_unique<UiRenderer>(renderer_, *text_, *pictures_);
     return true;
 }
 
@@ -142,17 +196,15 @@ void SdlApp::StartText() {
 
 void SdlApp::UpdateScreenSize() {
     int w = 0, h = 0;
-    if (renderer_ && SDL_GetRendererOutputSize(renderer_, &w, &h) == 0 && w > 0 && h > 0) {
-        if (w != engine_.screen().width || h != engine_.screen().height) engine_.SetScreenSize(w, h);
-    }
+    if (renderer_ && SDL_GetRendererOutputSize(renderer_, &w, &h) == 0 && w > 0 && h > 0) SetOutputSize(w, h);
 }
 
 glm::vec2 SdlApp::WindowToScreen(float x, float y) const {
     int ww = 1, wh = 1;
     SDL_GetWindowSize(window_, &ww, &wh);
-    float sx = static_cast<float>(engine_.screen().width) / std::max(1, ww);
-    float sy = static_cast<float>(engine_.screen().height) / std::max(1, wh);
-    return {x * sx, engine_.screen().height - y * sy};
+    float sx = static_cast<float>(outputWidth_) / std::max(1, ww);
+    float sy = static_cast<float>(outputHeight_) / std::max(1, wh);
+    return {x * sx - static_cast<float>(columnX_), engine_.screen().height - y * sy};
 }
 
 bool SdlApp::PumpEvents() {
@@ -198,7 +250,8 @@ bool SdlApp::PumpEvents() {
             case SDL_FINGERMOTION:
             case SDL_FINGERUP: {
                 // One pointer: the first finger down is followed until it lifts.
-                glm::vec2 p(e.tfinger.x * engine_.screen().width, (1.0f - e.tfinger.y) * engine_.screen().height);
+                glm::vec2 p(e.tfinger.x * outputWidth_ - static_cast<float>(columnX_),
+                            (1.0f - e.tfinger.y) * engine_.screen().height);
                 long long id = static_cast<long long>(e.tfinger.fingerId);
                 if (e.type == SDL_FINGERDOWN && activeFinger_ < 0 && !pointerDown_) {
                     activeFinger_ = id;
@@ -220,7 +273,11 @@ bool SdlApp::PumpEvents() {
 
 void SdlApp::Draw() {
     if (!ui_) return;
+    // The clear fills the whole area; the game draws in its column.
+    const SDL_Rect column{columnX_, 0, engine_.screen().width, engine_.screen().height};
+    SDL_RenderSetViewport(renderer_, &column);
     ui_->Draw(engine_.CollectDrawList(), engine_.screen().width, engine_.screen().height, background_);
+    SDL_RenderSetViewport(renderer_, nullptr);
     ++framesDrawn_;
 }
 

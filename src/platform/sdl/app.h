@@ -83,6 +83,7 @@ public:
     void PointerUp(glm::vec2 position) override;
     void BackKey() override;
     bool Screenshot(const std::string& path, std::string& error) override;
+    bool Resize(int width, int height, const int* insets, std::string& error) override;
     std::string ResolveShotPath(const std::string& path) const override;
 
 private:
@@ -92,6 +93,10 @@ private:
     // Window events to the engine; false once the window was closed.
     bool PumpEvents();
     void UpdateScreenSize();
+    // The game's screen in a drawing area of that many pixels: the whole area up to a
+    // phone's shape (9:16), else a column of that shape in its middle, as in a browser.
+    void SetOutputSize(int width, int height);
+    bool MakeHeadlessTarget(int width, int height);
     void StepFrame();
     glm::vec2 WindowToScreen(float x, float y) const;
     void ReportFrameTimes(double beginMs, double updatedMs, double drawnMs);
@@ -110,6 +115,9 @@ private:
     std::unique_ptr<RecordingAudio> recording_;
     std::unique_ptr<ScriptRunner> script_;
     Color background_{0.09f, 0.07f, 0.22f, 1.0f};
+    int outputWidth_ = 0;   // the drawing area, pixels
+    int outputHeight_ = 0;
+    int columnX_ = 0;       // where the game's screen starts in it
     bool pointerDown_ = false;
     long long activeFinger_ = -1;
     bool closed_ = false;
