@@ -13,6 +13,7 @@
 #include "base/text.h"
 #include "core/game_manager.h"
 #include "game/game_scene.h"
+#include "game/monkey.h"
 #include "localisation/selected_language.h"
 #include "platform/engine.h"
 #include "platform/json_reader.h"
@@ -480,6 +481,8 @@ void RegisterGameCommands(ScriptRunner& runner, Engine& engine, const GameScene&
         for (std::size_t i = ctx->soundsChecked; i < played.size(); ++i) heard += (heard.empty() ? "" : " ") + played[i];
         c.Fail(fmt::format("the sound {}", Quote(c.arg(0))), heard.empty() ? "none since the last check" : heard);
     });
+
+    RegisterMonkeyCommand(runner, engine, scene);
 }
 
 }  // namespace tilvora

@@ -53,6 +53,8 @@ public:
 
     void Quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
+    // Forgets a request (the headless exerciser carries on as a player who came back).
+    void ClearQuitRequest() { quitRequested_ = false; }
 
     ScreenInfo& screen() { return screen_; }
     const ScreenInfo& screen() const { return screen_; }
