@@ -1,9 +1,11 @@
 #include "game/monkey.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <deque>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <random>
 #include <sstream>
@@ -413,9 +415,10 @@ private:
             if (!s || !s->gameObject()->activeInHierarchy() || !s->RectT()) continue;
             if (s == scene_.completeOverlay) continue;
             const Rect seen = Rect::Intersect(s->RectT()->WorldRect(), screen);
-            if (seen.width > 1 && seen.height > 1) inView.push_back(s->id);
+            if (seen.width > 1 && seen.height > 1)
+                inView.push_back(fmt::format("{} at x {:.0f}", s->id, s->RectT()->anchoredPosition().x));
         }
-        if (inView.size() != 1 || !current || inView.front() != current->id) {
+        if (inView.size() != 1 || !current || inView.front().substr(0, current->id.size() + 1) != current->id + " ") {
             std::string list;
             for (const std::string& id : inView) list += (list.empty() ? "" : ", ") + id;
             Fail(fmt::format("one screen in view, the current one; in view: {}", list.empty() ? "none" : list));
