@@ -228,7 +228,7 @@ private:
         if (id == UIScreenController::LanguagesScreenId || call_.runner.FindActive("AdFullScreen")) return;
         const std::string before = Signature();
         GameObject* button = nullptr;
-        for (const char* name : {"GameBackButton", "InfoBackButton", "CategoriesBackButton", "CategoryLevelsBackButton"})
+        for (const char* name : {"GameBackButton", "InfoBackButton", "CategoriesBackButton", "LevelsBackButton"})
             if (GameObject* o = OnCurrentScreen(name); o && Chance(50)) button = o;
         if (button && button->rectTransform()) {
             Note(fmt::format("back check: tap {}", button->name()));
