@@ -138,6 +138,7 @@ private:
         if (roll < 86) return shapes_ ? Resize() : TapControl();
         if (roll < 89) return shapes_ ? SafeArea() : TapControl();
         if (roll < 93) return Adverts();
+        if (roll < 95) return LostRelease();
         Note("idle");
         Frames(Pick(1, 120));
     }
@@ -199,6 +200,26 @@ private:
         GameObject* o = OnCurrentScreen(name);
         if (!o) return TapControl();
         Tap(o->rectTransform()->WorldRect().center(), name);
+    }
+
+    // A finger goes down (on a tile or a control) and its release never arrives, as when
+    // a call takes the screen; the next press must work all the same.
+    void LostRelease() {
+        glm::vec2 p{static_cast<float>(Pick(0, engine_.screen().width)), static_cast<float>(Pick(0, engine_.screen().height))};
+        if (LetterBoard* board = Board(); board && Chance(70)) {
+            std::vector<int> chain = Walk(*board);
+            if (!chain.empty()) p = Centre(*board, chain.front());
+        }
+        Note(fmt::format("press at {:.0f},{:.0f}, the release is lost", p.x, p.y));
+        host_.PointerDown(p);
+        Frames(1);
+        host_.PointerMove(p + glm::vec2(Pick(-80, 80), Pick(-80, 80)));
+        Frames(Pick(0, 30));
+        // The next press, without the lost release: it must be answered as any press.
+        host_.PointerDown(p);
+        Frames(1);
+        host_.PointerUp(p);
+        Frames(1);
     }
 
     void Back() {

@@ -7,7 +7,8 @@
 // across tiles (a word of the level, a random walk, a fast first move, a drag that
 // leaves the board), a tap on any visible control, the back key, restart, hint, a
 // resize or rotation between phone, tablet and landscape shapes, a change of the safe
-// area, a change of what the advert network does (fill, no fill, failure to open), and
+// area, a change of what the advert network does (fill, no fill, failure to open), a
+// press whose release is lost (the next press must still be answered), and
 // it lets a random number of frames pass, so the next step may land mid-flight or
 // mid-slide. "fixed-shape" leaves out the resizes, rotations and safe-area changes.
 // After every step it checks:
