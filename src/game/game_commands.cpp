@@ -13,6 +13,7 @@
 #include "base/text.h"
 #include "core/game_manager.h"
 #include "game/game_scene.h"
+#include "game/monkey.h"
 #include "localisation/selected_language.h"
 #include "platform/draw_list.h"
 #include "platform/engine.h"
@@ -114,6 +115,7 @@ std::vector<int> ParsePositions(const ScriptCall& c, const std::string& text) {
 std::vector<int> ChainFor(const ScriptCall& c, const LetterBoard& board, const std::u16string& word,
                           const std::string& positions) {
     std::vector<int> chain;
+    if (word.empty()) c.Fail("a word of one letter or more", "an empty word");
     if (positions.empty()) {
         std::vector<std::vector<int>> found;
         AllSpellings(board, word, chain, found, 1);
@@ -135,7 +137,9 @@ std::vector<int> ChainFor(const ScriptCall& c, const LetterBoard& board, const s
 
 // Presses the first tile and moves across the centres of the others as a finger does: a
 // short step inside the first tile starts the drag, then one move per tile.
-glm::vec2 DragAcross(ScriptHost& host, const LetterBoard& board, const std::vector<int>& chain) {
+glm::vec2 DragAcross(const ScriptCall& c, const LetterBoard& board, const std::vector<int>& chain) {
+    ScriptHost& host = c.host;
+    if (chain.empty()) c.Fail("a chain of one tile or more to drag across", "none");
     std::vector<glm::vec2> centres;
     for (int p : chain)
         centres.push_back(ScriptRunner::ScreenCentre(*board.letterTiles[static_cast<std::size_t>(p)]->gameObject()));
@@ -163,39 +167,8 @@ std::string CurrentScreenId(const Context& ctx) {
     return current ? current->id : std::string("none");
 }
 
-// The screens that show anything in the view: a drawn, visible piece of the screen
-// that overlaps the view by more than a pixel, or a press anywhere in the view that
-// would reach the screen.
 std::vector<std::string> ScreensInView(const Context& ctx, ScriptHost& host) {
-    std::vector<std::string> out;
-    if (!ctx.scene.screens) return out;
-    const glm::vec2 view = host.ScreenSize();
-    const std::vector<DrawItem> items = ctx.engine.CollectDrawList();
-    for (const Ref<UIScreen>& entry : ctx.scene.screens->uiScreens) {
-        const UIScreen* screen = entry.get();
-        if (!screen) continue;
-        const GameObject* root = screen->gameObject();
-        bool seen = std::any_of(items.begin(), items.end(), [&](const DrawItem& item) {
-            if (!item.graphic || item.color.a <= 0.01f || !item.graphic->gameObject()->IsChildOf(root)) return false;
-            glm::vec2 lo = item.corners[0], hi = item.corners[0];
-            for (const glm::vec2& p : item.corners) {
-                lo = glm::min(lo, p);
-                hi = glm::max(hi, p);
-            }
-            const float w = std::min(hi.x, view.x) - std::max(lo.x, 0.0f);
-            const float h = std::min(hi.y, view.y) - std::max(lo.y, 0.0f);
-            return w > 1.0f && h > 1.0f;
-        });
-        for (int i = 0; !seen && i <= 8; ++i)
-            for (int j = 0; !seen && j <= 8; ++j) {
-                const glm::vec2 p{view.x * (0.5f + static_cast<float>(i)) / 9.5f, view.y * (0.5f + static_cast<float>(j)) / 9.5f};
-                const GameObject* hit = ctx.engine.eventSystem().RaycastTop(p);
-                seen = hit && hit->IsChildOf(root);
-            }
-        if (seen) out.push_back(screen->id);
-    }
-    std::sort(out.begin(), out.end());
-    return out;
+    return ScreensInView(ctx.engine, ctx.scene, host.ScreenSize());
 }
 
 std::optional<json::Value> ReadSave(const ScriptCall& c, GameManager& gm) {
@@ -254,7 +227,7 @@ void RegisterGameCommands(ScriptRunner& runner, Engine& engine, const GameScene&
         std::u16string word = ToUtf16(c.arg(0));
         std::vector<int> chain = ChainFor(c, board, word, c.args.size() > 1 ? c.arg(1) : std::string());
         log::Info(fmt::format("[Script] Tracing {} over {}", c.arg(0), Positions(chain)));
-        glm::vec2 last = DragAcross(c.host, board, chain);
+        glm::vec2 last = DragAcross(c, board, chain);
         if (hold) {
             ctx->holding = true;
             ctx->heldAt = last;
@@ -292,13 +265,15 @@ void RegisterGameCommands(ScriptRunner& runner, Engine& engine, const GameScene&
             while (next < state->words.size() && state->foundWords[next]) ++next;
             if (next == state->words.size()) break;
             const std::u16string word = state->words[next];
+            // A damaged board file (an empty word field) lists a word no chain can spell.
+            if (word.empty()) c.Fail("a word of one letter or more", fmt::format("an empty word in {}", Quote(level)));
             std::vector<std::vector<int>> chains;
             std::vector<int> chain;
             AllSpellings(board, word, chain, chains, 64);
             bool accepted = false;
             for (const std::vector<int>& candidate : chains) {
                 log::Info(fmt::format("[Script] Solving: {} over {}", ToUtf8(word), Positions(candidate)));
-                glm::vec2 last = DragAcross(c.host, board, candidate);
+                glm::vec2 last = DragAcross(c, board, candidate);
                 c.host.PointerUp(last);
                 c.host.RunFrames(1);
                 untilLanded(c.host);
@@ -579,6 +554,39 @@ void RegisterGameCommands(ScriptRunner& runner, Engine& engine, const GameScene&
         for (std::size_t i = ctx->soundsChecked; i < played.size(); ++i) heard += (heard.empty() ? "" : " ") + played[i];
         c.Fail(fmt::format("the sound {}", Quote(c.arg(0))), heard.empty() ? "none since the last check" : heard);
     });
+
+    RegisterMonkeyCommand(runner, engine, scene);
+}
+
+std::vector<std::string> ScreensInView(Engine& engine, const GameScene& scene, glm::vec2 view) {
+    std::vector<std::string> out;
+    if (!scene.screens) return out;
+    const std::vector<DrawItem> items = engine.CollectDrawList();
+    for (const Ref<UIScreen>& entry : scene.screens->uiScreens) {
+        const UIScreen* screen = entry.get();
+        if (!screen) continue;
+        const GameObject* root = screen->gameObject();
+        bool seen = std::any_of(items.begin(), items.end(), [&](const DrawItem& item) {
+            if (!item.graphic || item.color.a <= 0.01f || !item.graphic->gameObject()->IsChildOf(root)) return false;
+            glm::vec2 lo = item.corners[0], hi = item.corners[0];
+            for (const glm::vec2& p : item.corners) {
+                lo = glm::min(lo, p);
+                hi = glm::max(hi, p);
+            }
+            const float w = std::min(hi.x, view.x) - std::max(lo.x, 0.0f);
+            const float h = std::min(hi.y, view.y) - std::max(lo.y, 0.0f);
+            return w > 1.0f && h > 1.0f;
+        });
+        for (int i = 0; !seen && i <= 8; ++i)
+            for (int j = 0; !seen && j <= 8; ++j) {
+                const glm::vec2 p{view.x * (0.5f + static_cast<float>(i)) / 9.5f, view.y * (0.5f + static_cast<float>(j)) / 9.5f};
+                const GameObject* hit = engine.eventSystem().RaycastTop(p);
+                seen = hit && hit->IsChildOf(root);
+            }
+        if (seen) out.push_back(screen->id);
+    }
+    std::sort(out.begin(), out.end());
+    return out;
 }
 
 }  // namespace tilvora

@@ -30,6 +30,12 @@
 //   expect save KEY VALUE       save.dat on disk: KEY's value is VALUE, or an array holding it
 //   expect nosave KEY VALUE     ... KEY is not VALUE and no array element of it is
 //   expect sound CLIP           CLIP was played since the previous "expect sound"
+//   monkey SEED STEPS           the seeded random exerciser (monkey.h)
+#include <string>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
 #include "platform/audio.h"
 #include "platform/script.h"
 
@@ -41,5 +47,10 @@ struct GameScene;
 // `recording` is the headless run's audio (nullptr in a window: "expect sound" then fails).
 void RegisterGameCommands(ScriptRunner& runner, Engine& engine, const GameScene& scene,
                           RecordingAudio* recording);
+
+// The ids of the screens that show anything in a view of `view` pixels: a drawn, visible
+// piece of the screen overlapping it by more than a pixel, or a press somewhere in it
+// that would reach the screen. Sorted.
+std::vector<std::string> ScreensInView(Engine& engine, const GameScene& scene, glm::vec2 view);
 
 }  // namespace tilvora

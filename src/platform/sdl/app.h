@@ -26,6 +26,7 @@
 #include "platform/audio.h"
 #include "platform/options.h"
 #include "platform/script.h"
+#include "platform/sdl/pointer_tracker.h"
 #include "platform/ui_types.h"
 
 struct SDL_Renderer;
@@ -118,8 +119,7 @@ private:
     int outputWidth_ = 0;   // the drawing area, pixels
     int outputHeight_ = 0;
     int columnX_ = 0;       // where the game's screen starts in it
-    bool pointerDown_ = false;
-    long long activeFinger_ = -1;
+    PointerTracker pointer_;
     bool closed_ = false;
     bool drawEveryFrame_ = false;
     int framesDrawn_ = 0;
