@@ -539,6 +539,8 @@ void GameManager::PollSaveOutcome() {
 }
 
 std::optional<GameManager::SaveNotice> GameManager::TakeSaveNotice() {
+    // Whichever of the two comes first in a frame, the notice hears of the latest write.
+    PollSaveOutcome();
     std::optional<SaveNotice> notice = std::move(pendingSaveNotice_);
     pendingSaveNotice_.reset();
     return notice;

@@ -63,7 +63,8 @@ TEST(TranslationTexts, EachLanguageHoldsOnlyTheListedKeys) {
 
 // The published counts per language include the entries whose title is a person's
 // name (seven performers in en and tr, and the writer's two in tr); those are
-// configuration of categories we do not ship.
+// configuration of categories we do not ship. Every language has the game's own keys
+// of the save notice besides.
 TEST(TranslationTexts, EntryCountsAreThePublishedOnesLessThePersonNames) {
     struct Count {
         std::string_view lang;
@@ -73,7 +74,9 @@ TEST(TranslationTexts, EntryCountsAreThePublishedOnesLessThePersonNames) {
     const Count counts[] = {{"en", 86, 7}, {"tr", 73, 9}, {"de", 45, 0}, {"fr", 44, 0},
                             {"es", 42, 0}, {"pt", 42, 0}, {"it", 46, 0}, {"ru", 38, 0}};
     for (const auto& c : counts) {
-        EXPECT_EQ(TranslationManager::Table().at(std::string(c.lang)).size(), c.published - c.personNames)
+        constexpr std::size_t kSaveNoticeKeys = 7;
+        EXPECT_EQ(TranslationManager::Table().at(std::string(c.lang)).size(),
+                  c.published - c.personNames + kSaveNoticeKeys)
             << c.lang;
     }
 }
