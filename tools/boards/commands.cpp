@@ -79,6 +79,18 @@ private:
     std::chrono::steady_clock::time_point last_{};
 };
 
+// Board text the save file cannot hold: it keeps words between double quotes, unchanged
+// and without escapes (a double quote, a control character). "line N: the word ..."
+// for the first such word, or nothing.
+std::optional<std::string> SaveUnsafeWord(const std::vector<std::u16string>& words, std::size_t line) {
+    for (const std::u16string& word : words) {
+        if (std::optional<std::size_t> at = FindSaveUnsafeCharacter(word))
+            return Format("line {0}: the word \"{1}\" holds {2}, which the save file cannot hold", std::to_string(line),
+                          PrintableText(word), DescribeSaveUnsafeCharacter(word, *at));
+    }
+    return std::nullopt;
+}
+
 struct Level {
     std::string lang;
     std::string id;
@@ -164,6 +176,10 @@ int Build(const BuildOptions& options, std::ostream& out, std::ostream& err) {
                 }
                 std::vector<std::u16string> words;
                 for (const std::string& w : Split(line, ' ')) words.push_back(ToUtf16(w));
+                if (std::optional<std::string> unsafe = SaveUnsafeWord(words, i + 1)) {
+                    failures[key] = list.string() + ", " + *unsafe;
+                    continue;
+                }
                 // No seed can mend these.
                 if (std::optional<std::string> problem = FindWordListProblem(words)) {
                     failures[key] = *problem;
@@ -313,6 +329,17 @@ int Check(const fs::path& dir, int jobs, std::ostream& out, std::ostream& err) {
             if (!text) {
                 reasons[i] = "cannot be read";
                 continue;
+            }
+            // The words field, on the line where it starts.
+            if (const std::vector<std::string> fields = Split(*text, ','); fields.size() >= 3) {
+                const std::size_t start = fields[0].size() + fields[1].size() + 2;
+                const auto line = static_cast<std::size_t>(std::count(text->begin(), text->begin() + static_cast<std::ptrdiff_t>(start), '\n')) + 1;
+                std::vector<std::u16string> words;
+                for (const std::string& w : Split(fields[2], '_')) words.push_back(ToUtf16(w));
+                if (std::optional<std::string> unsafe = SaveUnsafeWord(words, line)) {
+                    reasons[i] = *unsafe;
+                    continue;
+                }
             }
             WordBoardParse parse = ParseWordBoard(*text);
             if (!parse.board) {
