@@ -239,6 +239,8 @@ private:
     void DisableSaving(SaveProblem problem, std::string detail);
     // An opening time of the daily puzzle far ahead of the clock becomes the next midnight.
     void MendFarOpeningTime();
+    // Whether a level key names a configured level (any language, the daily puzzles too).
+    std::function<bool(const std::string&)> IsLevelKey();
     void PollSaveOutcome();
 
     ObjectPool letterTilePool_;

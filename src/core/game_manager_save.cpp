@@ -3,6 +3,8 @@
 #include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <functional>
+#include <memory>
 #include <system_error>
 #include <unordered_set>
 
@@ -11,6 +13,7 @@
 #include "core/game_manager.h"
 #include "core/save_writer.h"
 #include "localisation/selected_language.h"
+#include "localisation/translation_manager.h"
 #include "platform/engine.h"
 #include "platform/files.h"
 
@@ -263,26 +266,69 @@ std::optional<std::string> MemberDamage(const json::Value& root) {
 }
 
 bool IsDailyKey(std::string_view key) {
-    return key.find(std::string(GameManager::dailyPuzzleId) + "_") != std::string_view::npos;
+    const std::string_view id = GameManager::dailyPuzzleId;
+    const std::size_t at = key.find(id);
+    return at != std::string_view::npos && key.substr(at + id.size()).starts_with("_");
 }
 
 // Progress is only ever added, apart from the daily puzzle's: every completed level
 // and every unfinished level of the previous generation must still be there (an
-// unfinished one possibly completed since). Why not, or nothing.
-std::optional<std::string> LostSince(const json::Value& now, const json::Value& previous) {
-    std::unordered_set<std::string> completed;
-    for (const json::Value& key : now["completedLevels"].elements()) completed.insert(key.AsString());
-    for (const json::Value& key : previous["completedLevels"].elements())
-        if (!IsDailyKey(key.AsString()) && !completed.count(key.AsString()))
-            return "the completed level " + key.AsString() + " of the previous generation is missing";
-    std::unordered_set<std::string> unfinished;
-    for (const json::Value& record : now["savedBoardStates"].elements())
-        unfinished.insert(record["language"].AsString() + record["wordBoardId"].AsString());
-    for (const json::Value& record : previous["savedBoardStates"].elements()) {
-        const std::string key = record["language"].AsString() + record["wordBoardId"].AsString();
-        if (!IsDailyKey(key) && !unfinished.count(key) && !completed.count(key))
-            return "the unfinished level " + key + " of the previous generation is missing";
+// unfinished one possibly completed since), and a level completed or started since
+// then is a level of the game (`isLevel`). Why not, or nothing.
+std::optional<std::string> LostSince(const json::Value& now, const json::Value& previous,
+                                     const std::function<bool(const std::string&)>& isLevel) {
+    const std::vector<json::Value>& completed = now["completedLevels"].elements();
+    const std::vector<json::Value>& completedBefore = previous["completedLevels"].elements();
+    // Views into the two parsed files, which outlive the sets.
+    using Keys = std::unordered_set<std::string_view>;
+    Keys completedNow;
+    bool hashed = false;
+    auto isCompleted = [&](std::string_view key) {
+        if (!hashed) {
+            completedNow.reserve(completed.size());
+            for (const json::Value& k : completed) completedNow.insert(k.text());
+            hashed = true;
+        }
+        return completedNow.count(key) != 0;
+    };
+
+    // Completions are appended, so the earlier list is normally the start of the later
+    // one (less a daily puzzle forgotten): walked side by side, nothing is hashed.
+    std::size_t i = 0;
+    for (const json::Value& before : completedBefore) {
+        const std::string& key = before.text();
+        if (i < completed.size() && completed[i].text() == key) {
+            ++i;
+            continue;
+        }
+        if (IsDailyKey(key)) continue;
+        if (!isCompleted(key)) return "the completed level " + key + " of the previous generation is missing";
     }
+    Keys completedEarlier;
+    if (hashed) {
+        completedEarlier.reserve(completedBefore.size());
+        for (const json::Value& k : completedBefore) completedEarlier.insert(k.text());
+    }
+    for (std::size_t k = hashed ? 0 : i; k < completed.size(); ++k) {
+        const std::string& key = completed[k].text();
+        if ((!hashed || !completedEarlier.count(key)) && !isLevel(key))
+            return "the completed level " + key + ", new since the previous generation, is no level of the game";
+    }
+
+    // Unfinished levels are few: each started level is moved to the end when played again.
+    std::unordered_set<std::string> unfinished, unfinishedBefore;
+    auto recordKey = [](const json::Value& record) {
+        return record["language"].AsString() + record["wordBoardId"].AsString();
+    };
+    for (const json::Value& record : now["savedBoardStates"].elements()) unfinished.insert(recordKey(record));
+    for (const json::Value& record : previous["savedBoardStates"].elements()) unfinishedBefore.insert(recordKey(record));
+    for (const std::string& key : unfinishedBefore)
+        if (!IsDailyKey(key) && !unfinished.count(key) && !isCompleted(key))
+            return "the unfinished level " + key + " of the previous generation is missing";
+    for (const std::string& key : unfinished)
+        if (!unfinishedBefore.count(key) && !isLevel(key))
+            return "the unfinished level " + key + ", new since the previous generation, is no level of the game";
+
     if (now["totalCompletedLevels"].AsInt() < previous["totalCompletedLevels"].AsInt())
         return std::string("it counts fewer completions than the previous generation");
     return std::nullopt;
@@ -417,10 +463,13 @@ bool GameManager::LoadSave() {
     if (auto members = MemberDamage(file.root)) damage.push_back(*members);
     ApplySave(file.root, damage);
     SaveFile prior;
+    // Still the file that loaded last time (no save since): nothing to compare or keep.
+    const bool unchanged = fs::equivalent(path, previous, ec);
+    if (damage.empty() && unchanged) return true;
     if (damage.empty()) {
         prior = ReadSaveFile(previous);
         if (prior.state == SaveFile::State::Parsed)
-            if (auto lost = LostSince(file.root, prior.root)) damage.push_back(*lost);
+            if (auto lost = LostSince(file.root, prior.root, IsLevelKey())) damage.push_back(*lost);
     }
     if (damage.empty()) {
         // Keep this generation: the next saves replace save.dat, never this name of it.
@@ -463,9 +512,8 @@ void GameManager::ApplySave(const json::Value& root, std::vector<std::string>& d
     for (std::size_t i = 0; i < boardStates.size(); ++i) {
         std::shared_ptr<BoardState> boardState = CreateBoardStateFromJson(boardStates[i], &damage);
         if (!boardState) continue;
-        const std::string key = boardState->language + boardState->wordBoardId;
-        if (savedBoardStates_.Contains(key)) damage.push_back("two board states of " + key);
-        savedBoardStates_.Set(key, std::move(boardState));
+        std::string key = boardState->language + boardState->wordBoardId;
+        if (!savedBoardStates_.Set(key, std::move(boardState))) damage.push_back("two board states of " + key);
     }
 
     activeStates_.Clear();
@@ -477,9 +525,8 @@ void GameManager::ApplySave(const json::Value& root, std::vector<std::string>& d
             continue;
         }
         ActiveState state = CreateActiveStateFromJson(activeStates[i]);
-        const std::string language = state.language;
-        if (activeStates_.Contains(language)) damage.push_back("two active states of " + language);
-        activeStates_.Set(language, std::move(state));
+        std::string language = state.language;
+        if (!activeStates_.Set(language, std::move(state))) damage.push_back("two active states of " + language);
     }
 
     activeCategory_ = root["activeCategory"].AsString();
@@ -500,19 +547,29 @@ void GameManager::ApplySave(const json::Value& root, std::vector<std::string>& d
         nextDailyPuzzleAt_ = *date;
         MendFarOpeningTime();
     } else {
+        // Not counted as damage: the worst it does is open the daily puzzle.
         log::Warning("[GameManager] NextDailyPuzzleAt \"" + next + "\" is not a date; the daily puzzle opens now.");
-        damage.push_back("NextDailyPuzzleAt is not a date");
         nextDailyPuzzleAt_ = now;
     }
 
     completedLevels_.Clear();
     const json::Value& completed = root["completedLevels"];
     completedLevels_.Reserve(completed.size());
-    for (std::size_t i = 0; i < completed.size(); ++i) {
-        const std::string key = completed[i].AsString();
-        if (completedLevels_.Contains(key)) damage.push_back("the completed level " + key + " is listed twice");
-        completedLevels_.Set(key, true);
+    for (const json::Value& element : completed.elements()) {
+        const std::string& key = element.IsString() || element.IsToken() ? element.text() : std::string();
+        if (!completedLevels_.Set(key, true)) damage.push_back("the completed level " + key + " is listed twice");
     }
+}
+
+std::function<bool(const std::string&)> GameManager::IsLevelKey() {
+    auto ids = std::make_shared<std::unordered_set<std::string>>();
+    for (const auto& category : CategoryInfos())
+        for (int i = 0; i < category->LevelCount(); ++i) ids->insert(Utilities::FormatBoardId(category->name, i));
+    return [ids](const std::string& key) {
+        for (std::string_view language : TranslationManager::LANGUAGES)
+            if (key.starts_with(language) && ids->count(key.substr(language.size()))) return true;
+        return false;
+    };
 }
 
 void GameManager::MendFarOpeningTime() {

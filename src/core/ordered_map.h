@@ -3,13 +3,14 @@
 // states, active states and completed levels in the order the game made them, so a
 // file that is loaded and saved again comes out the same. A hash index beside the
 // order keeps look-ups and inserts constant, so a save file of many records loads in
-// linear time; a removal shifts the entries after it (rare: a level start, a new daily
-// puzzle).
+// linear time. The index holds views of the keys stored in the entries (a deque never
+// moves an entry it appends to); a removal shifts the entries after it and indexes them
+// again (rare: a level start, a new daily puzzle).
+#include <deque>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
-#include <vector>
 
 namespace tilvora {
 
@@ -18,43 +19,51 @@ class OrderedMap {
 public:
     using Entry = std::pair<std::string, V>;
 
+    OrderedMap() = default;
+    OrderedMap(const OrderedMap& other) : entries_(other.entries_) { Reindex(); }
+    OrderedMap& operator=(const OrderedMap& other) {
+        if (this != &other) {
+            entries_ = other.entries_;
+            Reindex();
+        }
+        return *this;
+    }
+    OrderedMap(OrderedMap&&) noexcept = default;
+    OrderedMap& operator=(OrderedMap&&) noexcept = default;
+
     V* Find(std::string_view key) {
-        const std::size_t i = IndexOf(key);
-        return i == kNone ? nullptr : &entries_[i].second;
+        const auto it = index_.find(key);
+        return it == index_.end() ? nullptr : &entries_[it->second].second;
     }
     const V* Find(std::string_view key) const {
-        const std::size_t i = IndexOf(key);
-        return i == kNone ? nullptr : &entries_[i].second;
+        const auto it = index_.find(key);
+        return it == index_.end() ? nullptr : &entries_[it->second].second;
     }
-    bool Contains(std::string_view key) const { return IndexOf(key) != kNone; }
+    bool Contains(std::string_view key) const { return index_.count(key) != 0; }
 
-    // Replaces the value of an existing key in place, else appends.
-    V& Set(std::string_view key, V value) {
-        if (V* existing = Find(key)) {
-            *existing = std::move(value);
-            return *existing;
-        }
-        index_.emplace(std::string(key), entries_.size());
+    // Replaces the value of an existing key in place, else appends. True when it appended.
+    bool Set(std::string_view key, V value) {
+        // Stored first, so the index can hold a view of the stored key: one hashing.
         entries_.emplace_back(std::string(key), std::move(value));
-        return entries_.back().second;
+        const auto [it, added] = index_.emplace(entries_.back().first, entries_.size() - 1);
+        if (!added) {
+            entries_[it->second].second = std::move(entries_.back().second);
+            entries_.pop_back();
+        }
+        return added;
     }
     bool Remove(std::string_view key) {
-        const auto it = index_.find(std::string(key));
+        const auto it = index_.find(key);
         if (it == index_.end()) return false;
-        const std::size_t at = it->second;
-        index_.erase(it);
-        entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(at));
-        for (std::size_t i = at; i < entries_.size(); ++i) index_[entries_[i].first] = i;
+        entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(it->second));
+        Reindex();
         return true;
     }
     void Clear() {
-        entries_.clear();
         index_.clear();
+        entries_.clear();
     }
-    void Reserve(std::size_t n) {
-        entries_.reserve(n);
-        index_.reserve(n);
-    }
+    void Reserve(std::size_t n) { index_.reserve(n); }
 
     std::size_t size() const { return entries_.size(); }
     bool empty() const { return entries_.empty(); }
@@ -65,16 +74,13 @@ public:
     auto end() const { return entries_.end(); }
 
 private:
-    static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
-    std::size_t IndexOf(std::string_view key) const {
-        // Heterogeneous look-up of unordered containers is C++20 library support that
-        // emscripten's libc++ 13 lacks.
-        const auto it = index_.find(std::string(key));
-        return it == index_.end() ? kNone : it->second;
+    void Reindex() {
+        index_.clear();
+        for (std::size_t i = 0; i < entries_.size(); ++i) index_.emplace(entries_[i].first, i);
     }
 
-    std::vector<Entry> entries_;
-    std::unordered_map<std::string, std::size_t> index_;
+    std::deque<Entry> entries_;
+    std::unordered_map<std::string_view, std::size_t> index_;
 };
 
 }  // namespace tilvora
