@@ -51,7 +51,9 @@ const char* Describe(Kept k) {
         case Kept::NewerValueChanged: return "every level of save.dat; the changed value as read";
         case Kept::Previous: return "the previous generation (save.dat.prev); the damaged file kept as save.dat.bad";
         case Kept::OnlyPrevious: return "the previous generation, the only progress on disk";
-        case Kept::Unsaved: return "the progress on disk, untouched; nothing saved that run, the player told";
+        case Kept::Unsaved:
+            return "that run the previous generation, nothing saved, the player told; save.dat untouched, all of it at "
+                   "the next start";
         case Kept::Lost: return "LOST";
     }
     return "?";
@@ -108,12 +110,11 @@ protected:
         }
         files::SetFaultHook(nullptr);
         // Whatever the faults did, the progress the player saw is the least the next start finds.
-        if (kept == Kept::Newer || kept == Kept::NewerValueChanged || kept == Kept::Previous ||
-            kept == Kept::OnlyPrevious) {
+        if (kept != Kept::Lost) {
             log::Capture quiet;
             test::FreshRun next(dir_);
             if (!next.gm->CompletedLevels().Contains("enAnimals_0")) kept = Kept::Lost;
-            if ((kept == Kept::Newer || kept == Kept::NewerValueChanged) &&
+            if ((kept == Kept::Newer || kept == Kept::NewerValueChanged || kept == Kept::Unsaved) &&
                 !next.gm->CompletedLevels().Contains("enColors_0"))
                 kept = Kept::Lost;
         }
