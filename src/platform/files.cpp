@@ -71,7 +71,9 @@ std::optional<std::string> ReadFile(const fs::path& path) {
 
 ReadResult ReadFileLimited(const fs::path& path, std::uintmax_t maxBytes) {
     ReadResult result;
-    const int fd = Checked(Step::OpenForReading, path, [&] { return ::open(path.c_str(), O_RDONLY | O_CLOEXEC); });
+    // Not blocking: a pipe in the file's place must not stall the caller.
+    const int fd = Checked(Step::OpenForReading, path,
+                           [&] { return ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK); });
     if (fd < 0) {
         result.outcome = errno == ENOENT ? ReadResult::Outcome::Missing : ReadResult::Outcome::Failed;
         result.error = Reason(errno);
@@ -84,7 +86,8 @@ ReadResult ReadFileLimited(const fs::path& path, std::uintmax_t maxBytes) {
         ::close(fd);
         return result;
     }
-    if (S_ISDIR(info.st_mode)) {
+    if (!S_ISREG(info.st_mode)) {
+        // A folder, a pipe or a device is no file of ours.
         result.outcome = ReadResult::Outcome::Missing;
         ::close(fd);
         return result;

@@ -24,7 +24,8 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path);
 bool WriteFileAtomic(const std::filesystem::path& path, std::string_view contents, int* errorCode = nullptr);
 bool EnsureDirectory(const std::filesystem::path& path);
 
-// A read that tells its failures apart: the file is not there, it is larger than
+// A read that tells its failures apart: the file is not there (or is no regular file:
+// a folder, a pipe, a device), it is larger than
 // `maxBytes` (nothing is read then), or the system refused (permission, I/O error;
 // `error` is its reason). Only `Read` carries text.
 struct ReadResult {

@@ -1,6 +1,7 @@
 // Whole-file writes and reads: the order of a write's steps down to the folder's
 // flush, reads that say why they failed, second names of a file.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <cstring>
@@ -63,6 +64,9 @@ TEST_F(FilesTest, ALimitedReadTellsMissingTooLargeAndRefusedApart) {
     EXPECT_EQ(whole.text, "0123456789");
     EXPECT_EQ(files::ReadFileLimited(file, 9).outcome, files::ReadResult::Outcome::TooLarge);
     EXPECT_EQ(files::ReadFileLimited(dir.path(), 10).outcome, files::ReadResult::Outcome::Missing) << "a folder";
+    ASSERT_EQ(::mkfifo((dir.path() / "pipe").c_str(), 0600), 0);
+    EXPECT_EQ(files::ReadFileLimited(dir.path() / "pipe", 10).outcome, files::ReadResult::Outcome::Missing)
+        << "a pipe, without waiting for a writer";
     files::SetFaultHook([](files::Step step, const fs::path&) { return step == files::Step::Read ? EIO : 0; });
     files::ReadResult refused = files::ReadFileLimited(file, 10);
     EXPECT_EQ(refused.outcome, files::ReadResult::Outcome::Failed);
