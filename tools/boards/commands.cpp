@@ -332,8 +332,8 @@ int Check(const fs::path& dir, int jobs, std::ostream& out, std::ostream& err) {
             }
             // The words field, on the line where it starts.
             if (const std::vector<std::string> fields = Split(*text, ','); fields.size() >= 3) {
-                const std::size_t start = fields[0].size() + fields[1].size() + 2;
-                const auto line = static_cast<std::size_t>(std::count(text->begin(), text->begin() + static_cast<std::ptrdiff_t>(start), '\n')) + 1;
+                const auto start = static_cast<std::ptrdiff_t>(fields[0].size() + fields[1].size() + 2);
+                const auto line = static_cast<std::size_t>(std::count(text->begin(), text->begin() + start, '\n')) + 1;
                 std::vector<std::u16string> words;
                 for (const std::string& w : Split(fields[2], '_')) words.push_back(ToUtf16(w));
                 if (std::optional<std::string> unsafe = SaveUnsafeWord(words, line)) {
