@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <limits>
 
+#include <fmt/format.h>
+
 #include "base/log.h"
 #include "base/text.h"
 
@@ -35,7 +37,51 @@ std::optional<std::int32_t> ParseInt32(std::string_view text) {
     return static_cast<std::int32_t>(value);
 }
 
+bool IsHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
+bool IsLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
+bool IsControl(char16_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
+
+std::string CodePoint(char16_t c) { return fmt::format("U+{:04X}", static_cast<unsigned>(c)); }
+
 }  // namespace
+
+std::optional<std::size_t> FindSaveUnsafeCharacter(std::u16string_view text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i];
+        if (c == u'"' || IsControl(c) || IsLowSurrogate(c)) return i;
+        if (IsHighSurrogate(c)) {
+            if (i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {
+                ++i;  // a whole character beyond 16 bits
+                continue;
+            }
+            return i;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string DescribeSaveUnsafeCharacter(std::u16string_view text, std::size_t at) {
+    const char16_t c = text[at];
+    if (c == u'"') return "a double quote";
+    if (IsControl(c)) return "the control character " + CodePoint(c);
+    return "half of a character beyond 16 bits (" + CodePoint(c) + ")";
+}
+
+std::string PrintableText(std::u16string_view text) {
+    std::string out;
+    for (std::size_t from = 0; from < text.size();) {
+        const std::optional<std::size_t> at = FindSaveUnsafeCharacter(text.substr(from));
+        if (!at) {
+            out += ToUtf8(text.substr(from));
+            break;
+        }
+        out += ToUtf8(text.substr(from, *at));
+        const char16_t c = text[from + *at];
+        out += c == u'"' ? std::string("\\\"") : "<" + CodePoint(c) + ">";
+        from += *at + 1;
+    }
+    return out;
+}
 
 std::string FormatBoardId(std::string_view category, int index) {
     std::string id = Format("{0}_{1}", std::string(category), std::to_string(index));
@@ -67,6 +113,31 @@ WordBoardParse ParseWordBoard(std::string_view text) {
         result.error = Format("{0} tiles for a board of size {1} (expected {2})", std::to_string(tileCount),
                               std::to_string(*size), std::to_string(expected));
         return result;
+    }
+
+    // What the save file cannot hold would come back changed, or make the whole file unreadable.
+    auto unsafe = [](std::u16string_view piece) -> std::optional<std::string> {
+        if (std::optional<std::size_t> at = FindSaveUnsafeCharacter(piece))
+            return DescribeSaveUnsafeCharacter(piece, *at) + ", which the save file cannot hold";
+        return std::nullopt;
+    };
+    if (auto why = unsafe(ToUtf16(fields[0]))) {
+        result.error = Format("the board id \"{0}\" holds {1}", PrintableText(ToUtf16(fields[0])), *why);
+        return result;
+    }
+    for (const std::string& word : Split(fields[2], '_')) {
+        if (auto why = unsafe(ToUtf16(word))) {
+            result.error = Format("the word \"{0}\" holds {1}", PrintableText(ToUtf16(word)), *why);
+            return result;
+        }
+    }
+    for (std::size_t i = 0; i < tileCount; ++i) {
+        if (tiles[3 * i + 1] != u'1') continue;  // no letter in play
+        const std::u16string_view letter(&tiles[3 * i + 2], 1);
+        if (auto why = unsafe(letter)) {
+            result.error = Format("the letter of tile {0} is {1}", std::to_string(i), *why);
+            return result;
+        }
     }
 
     WordBoard board;

@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "base/log.h"
+#include "base/text.h"
+#include "board/board_file.h"
 #include "core/game_manager.h"
 #include "core/utilities.h"
 #include "platform/files.h"
@@ -67,6 +69,11 @@ std::optional<GameConfig> ParseGameConfig(std::string_view text, std::string* er
                 ReadMember(entry, "icon", category.icon, where);
                 ReadMember(entry, "levels", category.levels, where);
                 if (category.name.empty()) throw std::runtime_error(where + "name must not be empty");
+                // The name is saved as the current category and inside level keys.
+                const std::u16string name = ToUtf16(category.name);
+                if (std::optional<std::size_t> at = FindSaveUnsafeCharacter(name))
+                    throw std::runtime_error(where + "name holds " + DescribeSaveUnsafeCharacter(name, *at) +
+                                             ", which the save file cannot hold");
                 config.categories.push_back(std::move(category));
             }
         }

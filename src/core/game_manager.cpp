@@ -98,6 +98,12 @@ void GameManager::Awake() {
     if (letterBoard) wordFoundListener_ = letterBoard->OnWordFound.AddListener(this, &GameManager::OnWordFound);
 }
 
+void GameManager::Update() {
+    PollSaveOutcome();
+    // The clock may be set right while the game runs.
+    MendFarOpeningTime();
+}
+
 void GameManager::OnDestroy() {
     if (letterBoard && wordFoundListener_ != 0) letterBoard->OnWordFound.RemoveListener(wordFoundListener_);
     wordFoundListener_ = 0;

@@ -22,6 +22,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -181,17 +182,36 @@ public:
 
     // --- save file
     void Save();
-    // Reads save.dat; false when there is none, or when it could not be read (then it
-    // is moved aside to save.dat.bad and the error is logged).
+    // Reads save.dat; false when neither it nor the previous generation save.dat.prev
+    // could be loaded (then a new player starts). A save.dat that does not parse, or
+    // parses but is not as the game writes it, is kept as save.dat.bad (.bad.N) before
+    // anything can replace it, and save.dat.prev is loaded in its place; one that the
+    // system refuses to read is left alone and nothing is saved that run. After a clean
+    // load the file is kept as save.dat.prev (a second name, never rewritten).
     bool LoadSave();
     // Blocks until every save handed to the writer is on disk (tests, shutdown).
     void WaitForSaves();
+
+    // Why progress cannot be saved, for the player.
+    enum class SaveProblem { None, ReadOnly, Full, FolderInTheWay, Unreadable, Other };
+    // A change the player is to be told of: saving fails (first failure after saves
+    // that worked, or a load that forbids saving), or it works again.
+    struct SaveNotice {
+        bool failing = false;
+        SaveProblem problem = SaveProblem::None;
+        std::string detail;  // the system's words
+    };
+    // The change not yet shown, once.
+    std::optional<SaveNotice> TakeSaveNotice();
+    // True while saves fail (or saving is off for this run).
+    bool SavingFails() const { return saveFailing_; }
 
     GameManager();
     GameManager(const GameManager& other);
     ~GameManager() override;
 
     void Awake() override;
+    void Update() override;
     void OnDestroy() override;
     void VisitRefs(RefVisitor& v) override;
 
@@ -211,9 +231,22 @@ private:
     static JsonData ConvertBoardStateToJson(const BoardState& boardState);
     static JsonData ConvertActiveStateToJson(const ActiveState& state);
     // nullptr (after a warning) for a board state that is not consistent.
-    static std::shared_ptr<BoardState> CreateBoardStateFromJson(const json::Value& value);
+    // `damage`, when given, collects what is not as the game writes it.
+    static std::shared_ptr<BoardState> CreateBoardStateFromJson(const json::Value& value,
+                                                                std::vector<std::string>* damage = nullptr);
     static ActiveState CreateActiveStateFromJson(const json::Value& value);
-    void MoveAsideUnreadableSave(const std::filesystem::path& path, const std::string& why);
+    // Reads a parsed save file into the game state; what is not as the game writes it
+    // is added to `damage`.
+    void ApplySave(const json::Value& root, std::vector<std::string>& damage);
+    bool ApplyPrevious(const std::filesystem::path& previous, const std::string& why);
+    // Moves (or copies) the file to the first free .bad name; that name, or nothing.
+    static std::optional<std::filesystem::path> SetAside(const std::filesystem::path& path, bool copyOnly);
+    void DisableSaving(SaveProblem problem, std::string detail);
+    // An opening time of the daily puzzle far ahead of the clock becomes the next midnight.
+    void MendFarOpeningTime();
+    // Whether a level key names a configured level (any language, the daily puzzles too).
+    std::function<bool(const std::string&)> IsLevelKey();
+    void PollSaveOutcome();
 
     ObjectPool letterTilePool_;
     std::int32_t currentHints_ = 0;
@@ -234,7 +267,9 @@ private:
     std::shared_ptr<CategoryInfo> dailyPuzzleInfo_;
     int wordFoundListener_ = 0;
     bool warnedNoDataFolder_ = false;
-    bool savingDisabled_ = false;  // an unreadable save.dat could not be moved aside
+    bool savingDisabled_ = false;  // save.dat may not be replaced this run
+    bool saveFailing_ = false;
+    std::optional<SaveNotice> pendingSaveNotice_;
 
     std::unique_ptr<SaveWriter> saveWriter_;
 };

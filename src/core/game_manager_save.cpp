@@ -1,12 +1,19 @@
 // The save file: one line of JSON in the persistent data folder, rewritten whole after
 // every change of progress by the background writer, read once at creation.
+#include <cctype>
+#include <cerrno>
+#include <cstring>
+#include <functional>
+#include <memory>
 #include <system_error>
+#include <unordered_set>
 
 #include "base/log.h"
 #include "base/text.h"
 #include "core/game_manager.h"
 #include "core/save_writer.h"
 #include "localisation/selected_language.h"
+#include "localisation/translation_manager.h"
 #include "platform/engine.h"
 #include "platform/files.h"
 
@@ -17,6 +24,9 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kDateFormat = "yyyyMMdd";
+// The reader takes four-digit years: a later opening time (a completion on the
+// calendar's last day) is stored as that day.
+const DateTime kLastDate = DateTime::FromParts(9999, 12, 31);
 // Far beyond any shipped board; keeps a damaged size from asking for huge arrays.
 constexpr std::int32_t kMaxBoardSize = 64;
 
@@ -96,7 +106,7 @@ JsonData GameManager::BuildSnapshot() const {
         {"activeCategory", activeCategory_},
         {"activeLevelIndex", activeLevelIndex_},
         {"ActiveDailyPuzzleIndex", activeDailyPuzzleIndex_},
-        {"NextDailyPuzzleAt", nextDailyPuzzleAt_.ToString(kDateFormat)},
+        {"NextDailyPuzzleAt", std::min(nextDailyPuzzleAt_, kLastDate).ToString(kDateFormat)},
         {"LevelsToCompleteBeforeAd", levelsToCompleteBeforeAd_},
         {"language", SelectedLanguage()},
         {"SoundState", soundState_},
@@ -124,79 +134,386 @@ void GameManager::WaitForSaves() {
     if (saveWriter_) saveWriter_->WaitIdle();
 }
 
-void GameManager::MoveAsideUnreadableSave(const fs::path& path, const std::string& why) {
-    fs::path aside = path;
-    aside += ".bad";
-    std::error_code ec;
-    for (int n = 1; fs::exists(aside, ec) || fs::is_symlink(aside, ec); ++n) {
-        aside = path;
-        aside += ".bad." + std::to_string(n);
-    }
-    fs::rename(path, aside, ec);
-    if (ec) {
-        std::error_code copyError;
-        fs::copy_file(path, aside, fs::copy_options::none, copyError);
-        if (copyError) {
-            // The file stays the only copy of the player's progress: leave it alone.
-            savingDisabled_ = true;
-            log::Error(Format("[GameManager] The save file {0} cannot be read ({1}) and could not be moved aside "
-                              "({2}); the game starts with a new player's progress and saves nothing this run.",
-                              path.string(), why, ec.message()));
-            return;
-        }
-    }
-    log::Error(Format("[GameManager] The save file {0} cannot be read ({1}); it was moved to {2} and the game "
-                      "starts with a new player's progress.",
-                      path.string(), why, aside.string()));
-}
-
 namespace {
 
+// A save file beyond any real player's (a few thousand records, well under a megabyte)
+// is refused unread: reading it would only stall the start.
+constexpr std::uintmax_t kMaxSaveBytes = std::uintmax_t{64} << 20;
+// A stored opening of the daily puzzle further ahead than this can only come from a
+// clock that was far wrong when it was stored.
+constexpr double kMaxDailyLeadDays = 7;
+
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+
+// What one look at a save file found.
+struct SaveFile {
+    enum class State { Missing, Parsed, Unreadable, ReadFailed };
+    State state = State::Missing;
+    std::string why;  // Unreadable, ReadFailed: the reason
+    json::Value root;
+};
+
+SaveFile ReadSaveFile(const fs::path& path) {
+    SaveFile file;
+    files::ReadResult read = files::ReadFileLimited(path, kMaxSaveBytes);
+    switch (read.outcome) {
+        case files::ReadResult::Outcome::Missing:
+            return file;
+        case files::ReadResult::Outcome::TooLarge:
+            file.state = SaveFile::State::Unreadable;
+            file.why = "it is larger than any save file (" + read.error + ")";
+            return file;
+        case files::ReadResult::Outcome::Failed:
+            file.state = SaveFile::State::ReadFailed;
+            file.why = read.error;
+            return file;
+        case files::ReadResult::Outcome::Read:
+            break;
+    }
+    // Editors and other tools leave a byte-order mark in front, or zero bytes and line
+    // breaks after the end; neither is part of the content.
+    std::string_view body = read.text;
+    if (body.starts_with("\xEF\xBB\xBF")) {
+        body.remove_prefix(3);
+        log::Warning("[GameManager] The save file " + path.string() + " starts with a byte-order mark; it is read past.");
+    }
+    std::size_t end = body.size();
+    while (end > 0 && (body[end - 1] == '\0' || IsSpace(body[end - 1]))) --end;
+    if (end < body.size()) {
+        log::Warning(Format("[GameManager] The save file {0} has {1} zero bytes or white space after its end; they are "
+                            "read past.",
+                            path.string(), std::to_string(body.size() - end)));
+        body = body.substr(0, end);
+    }
+    std::string error;
+    std::optional<json::Value> parsed = json::Parse(body, &error);
+    if (!parsed || !parsed->IsObject()) {
+        file.state = SaveFile::State::Unreadable;
+        file.why = parsed ? std::string("it does not hold an object") : error;
+        return file;
+    }
+    file.state = SaveFile::State::Parsed;
+    file.root = std::move(*parsed);
+    return file;
+}
+
+// As the reader would take them without falling back to a default.
+bool IsInt(const json::Value& v) {
+    if (!v.IsToken()) return false;
+    std::string_view t = v.text();
+    if (!t.empty() && (t[0] == '-' || t[0] == '+')) t.remove_prefix(1);
+    if (t.empty() || t.find_first_not_of("0123456789") != std::string_view::npos) return false;
+    return json::ParseInt(v.text()) != 0 || t.find_first_not_of('0') == std::string_view::npos;
+}
+bool IsBool(const json::Value& v) {
+    if (!v.IsToken()) return false;
+    std::string lower = v.text();
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return lower == "true" || lower == "false";
+}
+bool IsArrayOf(const json::Value& v, bool (*element)(const json::Value&)) {
+    if (!v.IsArray()) return false;
+    for (const json::Value& e : v.elements())
+        if (!element(e)) return false;
+    return true;
+}
+bool IsString(const json::Value& v) { return v.IsString(); }
+bool IsObject(const json::Value& v) { return v.IsObject(); }
+
+// A member that occurs twice: the reader takes the last, but the game never writes two.
+std::optional<std::string> RepeatedMember(const json::Value& object) {
+    std::unordered_set<std::string_view> seen;
+    for (const auto& [key, value] : object.members())
+        if (!seen.insert(key).second) return key;
+    return std::nullopt;
+}
+
+enum class Kind { Int, Bool, String, Records, Strings };
+struct Member {
+    const char* key;
+    Kind kind;
+};
+constexpr Member kMembers[] = {
+    {"currentHints", Kind::Int},        {"activeCategory", Kind::String},      {"activeLevelIndex", Kind::Int},
+    {"ActiveDailyPuzzleIndex", Kind::Int}, {"NextDailyPuzzleAt", Kind::String}, {"LevelsToCompleteBeforeAd", Kind::Int},
+    {"language", Kind::String},         {"SoundState", Kind::Bool},            {"gameIsRated", Kind::Bool},
+    {"totalCompletedLevels", Kind::Int}, {"askedForRateGame", Kind::Bool},     {"savedBoardStates", Kind::Records},
+    {"activeStates", Kind::Records},    {"completedLevels", Kind::Strings},
+};
+
+// Why the top-level members are not what the game writes, or nothing.
+std::optional<std::string> MemberDamage(const json::Value& root) {
+    if (auto repeated = RepeatedMember(root)) return "the member \"" + *repeated + "\" occurs twice";
+    for (const Member& m : kMembers) {
+        const json::Value& v = root[m.key];
+        if (v.IsMissing()) return std::string("the member \"") + m.key + "\" is missing";
+        bool fit = false;
+        switch (m.kind) {
+            case Kind::Int: fit = IsInt(v); break;
+            case Kind::Bool: fit = IsBool(v); break;
+            case Kind::String: fit = v.IsString(); break;
+            case Kind::Records: fit = IsArrayOf(v, IsObject); break;
+            case Kind::Strings: fit = IsArrayOf(v, IsString); break;
+        }
+        if (!fit) return std::string("the member \"") + m.key + "\" is malformed";
+    }
+    for (const json::Value& state : root["activeStates"].elements()) {
+        if (RepeatedMember(state) || !state["language"].IsString() || !state["category"].IsString() ||
+            !IsInt(state["levelIndex"]) || !IsInt(state["dailyPuzzleIndex"]))
+            return std::string("an active state is malformed");
+    }
+    return std::nullopt;
+}
+
+bool IsDailyKey(std::string_view key) {
+    const std::string_view id = GameManager::dailyPuzzleId;
+    const std::size_t at = key.find(id);
+    return at != std::string_view::npos && key.substr(at + id.size()).starts_with("_");
+}
+
+// Progress is only ever added, apart from the daily puzzle's: every completed level
+// and every unfinished level of the previous generation must still be there (an
+// unfinished one possibly completed since), and a level completed or started since
+// then is a level of the game (`isLevel`). Why not, or nothing.
+std::optional<std::string> LostSince(const json::Value& now, const json::Value& previous,
+                                     const std::function<bool(const std::string&)>& isLevel) {
+    const std::vector<json::Value>& completed = now["completedLevels"].elements();
+    const std::vector<json::Value>& completedBefore = previous["completedLevels"].elements();
+    // Views into the two parsed files, which outlive the sets.
+    using Keys = std::unordered_set<std::string_view>;
+    Keys completedNow;
+    bool hashed = false;
+    auto isCompleted = [&](std::string_view key) {
+        if (!hashed) {
+            completedNow.reserve(completed.size());
+            for (const json::Value& k : completed) completedNow.insert(k.text());
+            hashed = true;
+        }
+        return completedNow.count(key) != 0;
+    };
+
+    // Completions are appended, so the earlier list is normally the start of the later
+    // one (less a daily puzzle forgotten): walked side by side, nothing is hashed.
+    std::size_t i = 0;
+    for (const json::Value& before : completedBefore) {
+        const std::string& key = before.text();
+        if (i < completed.size() && completed[i].text() == key) {
+            ++i;
+            continue;
+        }
+        if (IsDailyKey(key)) continue;
+        if (!isCompleted(key)) return "the completed level " + key + " of the previous generation is missing";
+    }
+    Keys completedEarlier;
+    if (hashed) {
+        completedEarlier.reserve(completedBefore.size());
+        for (const json::Value& k : completedBefore) completedEarlier.insert(k.text());
+    }
+    for (std::size_t k = hashed ? 0 : i; k < completed.size(); ++k) {
+        const std::string& key = completed[k].text();
+        if ((!hashed || !completedEarlier.count(key)) && !isLevel(key))
+            return "the completed level " + key + ", new since the previous generation, is no level of the game";
+    }
+
+    // Unfinished levels are few: each started level is moved to the end when played again.
+    std::unordered_set<std::string> unfinished, unfinishedBefore;
+    auto recordKey = [](const json::Value& record) {
+        return record["language"].AsString() + record["wordBoardId"].AsString();
+    };
+    for (const json::Value& record : now["savedBoardStates"].elements()) unfinished.insert(recordKey(record));
+    for (const json::Value& record : previous["savedBoardStates"].elements()) unfinishedBefore.insert(recordKey(record));
+    for (const std::string& key : unfinishedBefore)
+        if (!IsDailyKey(key) && !unfinished.count(key) && !isCompleted(key))
+            return "the unfinished level " + key + " of the previous generation is missing";
+    for (const std::string& key : unfinished)
+        if (!unfinishedBefore.count(key) && !isLevel(key))
+            return "the unfinished level " + key + ", new since the previous generation, is no level of the game";
+
+    if (now["totalCompletedLevels"].AsInt() < previous["totalCompletedLevels"].AsInt())
+        return std::string("it counts fewer completions than the previous generation");
+    return std::nullopt;
+}
+
+fs::path WithSuffix(const fs::path& path, const std::string& suffix) {
+    fs::path p = path;
+    p += suffix;
+    return p;
+}
+
 // A write cut short (the process killed mid-write) leaves its temporary file, named
-// ".save.dat.XXXXXX" by the atomic write, beside save.dat. Nothing writes before the
-// load, so any such file is a leftover.
+// ".save.dat.XXXXXX" (".save.dat.prev.XXXXXX" for the previous generation) by the
+// atomic write, beside save.dat. Nothing writes before the load, so any such file is a
+// leftover.
 void RemoveLeftoverTemporaryFiles(const fs::path& path) {
     const std::string prefix = "." + path.filename().string() + ".";
     std::error_code ec;
     for (fs::directory_iterator it(path.parent_path(), ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
-        if (name.size() == prefix.size() + 6 && name.starts_with(prefix) && it->is_regular_file(ec)) {
+        if (!name.starts_with(prefix) || !it->is_regular_file(ec)) continue;
+        const std::string_view rest = std::string_view(name).substr(prefix.size());
+        if (rest.size() == 6 || (rest.size() == 11 && rest.starts_with("prev."))) {
             std::error_code removeError;
             fs::remove(it->path(), removeError);
         }
     }
 }
 
+GameManager::SaveProblem ProblemOf(int error) {
+    switch (error) {
+        case ENOSPC:
+#ifdef EDQUOT
+        case EDQUOT:
+#endif
+            return GameManager::SaveProblem::Full;
+        case EROFS:
+        case EACCES:
+        case EPERM:
+            return GameManager::SaveProblem::ReadOnly;
+        case EISDIR:
+            return GameManager::SaveProblem::FolderInTheWay;
+        default:
+            return GameManager::SaveProblem::Other;
+    }
+}
+
 }  // namespace
+
+std::optional<fs::path> GameManager::SetAside(const fs::path& path, bool copyOnly) {
+    fs::path aside = WithSuffix(path, ".bad");
+    std::error_code ec;
+    for (int n = 1; fs::exists(aside, ec) || fs::is_symlink(aside, ec); ++n) aside = WithSuffix(path, ".bad." + std::to_string(n));
+    if (!copyOnly) {
+        fs::rename(path, aside, ec);
+        if (!ec) {
+            files::SyncFolder(path.parent_path());
+            return aside;
+        }
+    }
+    std::error_code copyError;
+    fs::copy_file(path, aside, fs::copy_options::none, copyError);
+    if (copyError) {
+        log::Error(Format("[GameManager] The save file {0} could not be kept as {1}: {2}.", path.string(),
+                          aside.string(), (ec ? ec : copyError).message()));
+        return std::nullopt;
+    }
+    return aside;
+}
+
+void GameManager::DisableSaving(SaveProblem problem, std::string detail) {
+    savingDisabled_ = true;
+    saveFailing_ = true;
+    pendingSaveNotice_ = SaveNotice{true, problem, std::move(detail)};
+}
+
+bool GameManager::ApplyPrevious(const fs::path& previous, const std::string& why) {
+    SaveFile file = ReadSaveFile(previous);
+    if (file.state != SaveFile::State::Parsed) return false;
+    std::vector<std::string> damage;
+    ApplySave(file.root, damage);
+    log::Warning(Format("[GameManager] {0}; the game loaded the previous generation {1}{2}.", why, previous.string(),
+                        damage.empty() ? std::string() : " (itself damaged: " + damage.front() + ")"));
+    return true;
+}
 
 bool GameManager::LoadSave() {
     const fs::path path = SaveDataPath();
     if (path.empty()) return false;
     RemoveLeftoverTemporaryFiles(path);
-    if (!files::FileExists(path)) return false;
+    const fs::path previous = WithSuffix(path, ".prev");
 
-    std::optional<std::string> text = files::ReadFile(path);
-    if (!text) {
-        MoveAsideUnreadableSave(path, "the file could not be read");
-        return false;
+    std::error_code ec;
+    if (fs::is_symlink(path, ec)) {
+        const fs::path target = fs::read_symlink(path, ec);
+        log::Warning(Format("[GameManager] The save file {0} is a symbolic link to {1}: it is read, but the next save "
+                            "puts a regular file in place of the link and never writes {1}.",
+                            path.string(), target.string()));
     }
-    std::string error;
-    std::optional<json::Value> parsed = json::Parse(*text, &error);
-    if (!parsed || !parsed->IsObject()) {
-        MoveAsideUnreadableSave(path, parsed ? std::string("it does not hold an object") : error);
-        return false;
-    }
-    const json::Value& root = *parsed;
 
+    SaveFile file = ReadSaveFile(path);
+    switch (file.state) {
+        case SaveFile::State::Missing:
+            // A save.dat set aside last run, or removed: the previous generation is the latest progress.
+            return ApplyPrevious(previous, "There is no save file " + path.string());
+        case SaveFile::State::ReadFailed:
+            // The content may be whole: only the system refused. Nothing may replace it this run.
+            DisableSaving(SaveProblem::Unreadable, file.why);
+            log::Error(Format("[GameManager] The save file {0} could not be read ({1}); it is left as it is and "
+                              "nothing is saved this run.",
+                              path.string(), file.why));
+            return ApplyPrevious(previous, "The save file could not be read");
+        case SaveFile::State::Unreadable: {
+            const std::optional<fs::path> aside = SetAside(path, false);
+            if (!aside) {
+                // It stays the only copy of what it holds: nothing may replace it.
+                DisableSaving(SaveProblem::Unreadable, file.why);
+                log::Error(Format("[GameManager] The save file {0} cannot be read ({1}) and could not be kept aside; "
+                                  "nothing is saved this run.",
+                                  path.string(), file.why));
+                return ApplyPrevious(previous, "The save file cannot be read");
+            }
+            log::Error(Format("[GameManager] The save file {0} cannot be read ({1}); it was moved to {2}.", path.string(),
+                              file.why, aside->string()));
+            return ApplyPrevious(previous, "The save file cannot be read");
+        }
+        case SaveFile::State::Parsed:
+            break;
+    }
+
+    std::vector<std::string> damage;
+    if (auto members = MemberDamage(file.root)) damage.push_back(*members);
+    ApplySave(file.root, damage);
+    SaveFile prior;
+    // Still the file that loaded last time (no save since): nothing to compare or keep.
+    const bool unchanged = fs::equivalent(path, previous, ec);
+    if (damage.empty() && unchanged) return true;
+    if (damage.empty()) {
+        prior = ReadSaveFile(previous);
+        if (prior.state == SaveFile::State::Parsed)
+            if (auto lost = LostSince(file.root, prior.root, IsLevelKey())) damage.push_back(*lost);
+    }
+    if (damage.empty()) {
+        // Keep this generation: the next saves replace save.dat, never this name of it.
+        std::string error;
+        if (fs::is_symlink(path, ec) || !files::LinkAtomic(path, previous, &error)) {
+            std::optional<std::string> text = files::ReadFile(path);
+            if (!text || !files::WriteFileAtomic(previous, *text))
+                log::Warning("[GameManager] The previous generation " + previous.string() + " could not be kept.");
+        }
+        return true;
+    }
+
+    // Parsed, but not as the game writes it: keep the original before anything replaces it.
+    const std::string why = Format("The save file {0} is damaged ({1})", path.string(), damage.front());
+    if (fs::exists(previous, ec)) {
+        // Set aside only when the previous generation takes its place.
+        SaveFile check = ReadSaveFile(previous);
+        if (check.state == SaveFile::State::Parsed) {
+            if (std::optional<fs::path> aside = SetAside(path, false)) {
+                ApplyPrevious(previous, why + "; it was moved to " + aside->string());
+                return true;
+            }
+        }
+    }
+    if (std::optional<fs::path> copy = SetAside(path, true)) {
+        log::Warning(why + "; a copy was kept as " + copy->string() + " and what could be read is loaded.");
+    } else {
+        DisableSaving(SaveProblem::Unreadable, damage.front());
+        log::Error(why + "; no copy could be kept, so nothing is saved this run.");
+    }
+    return true;
+}
+
+void GameManager::ApplySave(const json::Value& root, std::vector<std::string>& damage) {
     currentHints_ = root["currentHints"].AsInt();
 
     savedBoardStates_.Clear();
     const json::Value& boardStates = root["savedBoardStates"];
+    savedBoardStates_.Reserve(boardStates.size());
     for (std::size_t i = 0; i < boardStates.size(); ++i) {
-        std::shared_ptr<BoardState> boardState = CreateBoardStateFromJson(boardStates[i]);
+        std::shared_ptr<BoardState> boardState = CreateBoardStateFromJson(boardStates[i], &damage);
         if (!boardState) continue;
-        const std::string key = boardState->language + boardState->wordBoardId;
-        savedBoardStates_.Set(key, std::move(boardState));
+        std::string key = boardState->language + boardState->wordBoardId;
+        if (!savedBoardStates_.Set(key, std::move(boardState))) damage.push_back("two board states of " + key);
     }
 
     activeStates_.Clear();
@@ -204,11 +521,12 @@ bool GameManager::LoadSave() {
     for (std::size_t i = 0; i < activeStates.size(); ++i) {
         if (!activeStates[i].IsObject()) {
             log::Warning("[GameManager] Skipped an active state of the save file that is not an object.");
+            damage.push_back("an active state is not an object");
             continue;
         }
         ActiveState state = CreateActiveStateFromJson(activeStates[i]);
-        const std::string language = state.language;
-        activeStates_.Set(language, std::move(state));
+        std::string language = state.language;
+        if (!activeStates_.Set(language, std::move(state))) damage.push_back("two active states of " + language);
     }
 
     activeCategory_ = root["activeCategory"].AsString();
@@ -221,22 +539,87 @@ bool GameManager::LoadSave() {
     askedForRateGame_ = root.Has("askedForRateGame") ? root["askedForRateGame"].AsBool() : false;
     totalCompletedLevels_ = root.Has("totalCompletedLevels") ? root["totalCompletedLevels"].AsInt() : 0;
 
+    const DateTime now = engine().clock().Now();
     const std::string next = root["NextDailyPuzzleAt"].AsString();
     if (next.empty()) {
-        nextDailyPuzzleAt_ = engine().clock().Now();
+        nextDailyPuzzleAt_ = now;
     } else if (auto date = DateTime::ParseExact(next, kDateFormat)) {
         nextDailyPuzzleAt_ = *date;
+        MendFarOpeningTime();
     } else {
+        // Not counted as damage: the worst it does is open the daily puzzle.
         log::Warning("[GameManager] NextDailyPuzzleAt \"" + next + "\" is not a date; the daily puzzle opens now.");
-        nextDailyPuzzleAt_ = engine().clock().Now();
+        nextDailyPuzzleAt_ = now;
     }
 
+    completedLevels_.Clear();
     const json::Value& completed = root["completedLevels"];
-    for (std::size_t i = 0; i < completed.size(); ++i) completedLevels_.Set(completed[i].AsString(), true);
-    return true;
+    completedLevels_.Reserve(completed.size());
+    for (const json::Value& element : completed.elements()) {
+        const std::string& key = element.IsString() || element.IsToken() ? element.text() : std::string();
+        if (!completedLevels_.Set(key, true)) damage.push_back("the completed level " + key + " is listed twice");
+    }
 }
 
-std::shared_ptr<BoardState> GameManager::CreateBoardStateFromJson(const json::Value& value) {
+std::function<bool(const std::string&)> GameManager::IsLevelKey() {
+    auto ids = std::make_shared<std::unordered_set<std::string>>();
+    for (const auto& category : CategoryInfos())
+        for (int i = 0; i < category->LevelCount(); ++i) ids->insert(Utilities::FormatBoardId(category->name, i));
+    return [ids](const std::string& key) {
+        for (std::string_view language : TranslationManager::LANGUAGES)
+            if (key.starts_with(language) && ids->count(key.substr(language.size()))) return true;
+        return false;
+    };
+}
+
+void GameManager::MendFarOpeningTime() {
+    const DateTime now = engine().clock().Now();
+    if (nextDailyPuzzleAt_ - now <= TimeSpan::FromDays(kMaxDailyLeadDays)) return;
+    log::Warning(Format("[GameManager] The daily puzzle was to open on {0}, more than {1} days from now: the clock was "
+                        "far wrong when that was stored, so it opens at the next midnight.",
+                        nextDailyPuzzleAt_.ToString("yyyy-MM-dd"), std::to_string(static_cast<int>(kMaxDailyLeadDays))));
+    nextDailyPuzzleAt_ = now.Date().AddDays(1);
+}
+
+void GameManager::PollSaveOutcome() {
+    if (!saveWriter_) return;
+    const std::optional<SaveWriter::Outcome> outcome = saveWriter_->TakeOutcome();
+    if (!outcome) return;
+    if (!outcome->ok && !saveFailing_) {
+        saveFailing_ = true;
+        pendingSaveNotice_ = SaveNotice{true, ProblemOf(outcome->error), std::strerror(outcome->error)};
+    } else if (outcome->ok && saveFailing_) {
+        saveFailing_ = false;
+        log::Info("[GameManager] The save file is written again.");
+        pendingSaveNotice_ = SaveNotice{false, SaveProblem::None, {}};
+    }
+}
+
+std::optional<GameManager::SaveNotice> GameManager::TakeSaveNotice() {
+    // Whichever of the two comes first in a frame, the notice hears of the latest write.
+    PollSaveOutcome();
+    std::optional<SaveNotice> notice = std::move(pendingSaveNotice_);
+    pendingSaveNotice_.reset();
+    return notice;
+}
+
+namespace {
+
+// Why a board-state record is not as the game writes it, or nothing.
+std::optional<std::string> RecordDamage(const json::Value& v) {
+    if (RepeatedMember(v)) return std::string("a member occurs twice");
+    if (!v["wordBoardId"].IsString() || !IsInt(v["wordBoardSize"]) || !IsInt(v["nextHintIndex"]) ||
+        !v["language"].IsString() || !IsArrayOf(v["words"], IsString) || !IsArrayOf(v["foundWords"], IsBool) ||
+        !IsArrayOf(v["tileStates"], IsInt) || !IsArrayOf(v["tileLetters"], IsString) ||
+        !IsArrayOf(v["hintLetters"], IsString))
+        return std::string("a member is missing or malformed");
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::shared_ptr<BoardState> GameManager::CreateBoardStateFromJson(const json::Value& value,
+                                                                  std::vector<std::string>* damage) {
     auto boardState = std::make_shared<BoardState>();
     boardState->wordBoardId = value["wordBoardId"].AsString();
     boardState->wordBoardSize = value["wordBoardSize"].AsInt();
@@ -246,12 +629,18 @@ std::shared_ptr<BoardState> GameManager::CreateBoardStateFromJson(const json::Va
     // A record that the letter board or the dead-end check could not work on is dropped
     // whole: a level is always started afresh from its board file, so what is lost is
     // only its revealed letters.
+    auto note = [&](const std::string& why) {
+        if (damage) damage->push_back(Format("the board state \"{0}\" ({1}): {2}", boardState->wordBoardId,
+                                             boardState->language, why));
+    };
     auto drop = [&](const std::string& why) {
         log::Warning(Format("[GameManager] Dropped the saved board state \"{0}\" ({1}): {2}.", boardState->wordBoardId,
                             boardState->language, why));
+        note(why);
         return nullptr;
     };
     if (!value.IsObject()) return drop("it is not an object");
+    if (auto problem = RecordDamage(value)) note(*problem);
     if (boardState->wordBoardId.empty()) return drop("it has no wordBoardId");
     const std::int32_t size = boardState->wordBoardSize;
     if (size < 1 || size > kMaxBoardSize) return drop("wordBoardSize " + std::to_string(size) + " is not a board size");
@@ -291,6 +680,7 @@ std::shared_ptr<BoardState> GameManager::CreateBoardStateFromJson(const json::Va
         if (!NamesALetter(*boardState, {wordIndex, letterIndex})) {
             log::Warning(Format("[GameManager] Dropped the revealed letter \"{0}\" of {1}: no such letter.", text,
                                 boardState->wordBoardId));
+            note("a revealed letter names no letter");
             continue;
         }
         boardState->hintLettersShown.emplace_back(wordIndex, letterIndex);
@@ -298,6 +688,7 @@ std::shared_ptr<BoardState> GameManager::CreateBoardStateFromJson(const json::Va
     if (boardState->nextHintIndex < 0 ||
         (boardState->nextHintIndex > 0 && boardState->nextHintIndex >= static_cast<int>(boardState->words.size()))) {
         log::Warning("[GameManager] nextHintIndex of " + boardState->wordBoardId + " is out of range; it starts at 0.");
+        note("nextHintIndex is out of range");
         boardState->nextHintIndex = 0;
     }
     return boardState;

@@ -21,8 +21,20 @@ SaveWriter::~SaveWriter() {
 
 void SaveWriter::WriteNow(const Job& job) {
     const std::string text = Utilities::ConvertToJsonString(job.snapshot);
-    if (!files::WriteFileAtomic(job.path, text))
+    Outcome outcome;
+    if (!files::WriteFileAtomic(job.path, text, &outcome.error)) {
+        outcome.ok = false;
         log::Error("[GameManager] Could not write the save file " + job.path.string());
+    }
+    std::lock_guard lock(outcomeMutex_);
+    outcome_ = outcome;
+}
+
+std::optional<SaveWriter::Outcome> SaveWriter::TakeOutcome() {
+    std::lock_guard lock(outcomeMutex_);
+    std::optional<Outcome> taken = outcome_;
+    outcome_.reset();
+    return taken;
 }
 
 void SaveWriter::Write(std::filesystem::path path, JsonData snapshot) {

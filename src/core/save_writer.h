@@ -8,6 +8,7 @@
 #include <deque>
 #include <filesystem>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <utility>
 
@@ -27,13 +28,21 @@ public:
     // Returns once every snapshot handed over so far is written (or failed, logged).
     void WaitIdle();
 
+    // How the latest write went: ok, or the errno of its failure.
+    struct Outcome {
+        bool ok = true;
+        int error = 0;
+    };
+    // The outcome of the newest write finished since the last call, if any.
+    std::optional<Outcome> TakeOutcome();
+
 private:
     struct Job {
         std::filesystem::path path;
         JsonData snapshot;
     };
     void Run();
-    static void WriteNow(const Job& job);
+    void WriteNow(const Job& job);
 
     std::mutex mutex_;
     std::condition_variable wake_;
@@ -41,6 +50,8 @@ private:
     std::deque<Job> pending_;
     bool busy_ = false;
     bool stop_ = false;
+    std::mutex outcomeMutex_;  // apart: WriteNow runs outside mutex_ on the worker
+    std::optional<Outcome> outcome_;
     std::thread worker_;
 };
 

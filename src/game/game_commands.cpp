@@ -24,6 +24,7 @@
 #include "playfield/letter_board.h"
 #include "playfield/letter_tile.h"
 #include "playfield/word_grid.h"
+#include "screens/save_notice.h"
 #include "screens/ui_screen_complete_overlay.h"
 #include "screens/ui_screen_game.h"
 #include "ui/ui_screen_controller.h"
@@ -415,6 +416,26 @@ void RegisterGameCommands(ScriptRunner& runner, Engine& engine, const GameScene&
         }
         if (!shown) c.Fail(fmt::format("the message {}", Quote(want)), "none");
         if (text != want) c.Fail(fmt::format("the message {}", Quote(want)), Quote(text));
+    });
+
+    // The save notice over every screen: its text, or none. The saves handed over so far
+    // are written first and one frame runs, so the notice has heard of them.
+    runner.RegisterCommand("expect notice", [ctx](ScriptCall& c) {
+        c.ExpectArgs(1);
+        std::string want = c.RestFrom(0);
+        if (ctx->scene.gameManager) {
+            ctx->scene.gameManager->WaitForSaves();
+            c.host.RunFrames(1);
+        }
+        const SaveNotice* notice = ctx->scene.saveNotice;
+        const bool shown = notice && notice->Showing();
+        std::string text = shown && notice->text ? notice->text->text : std::string();
+        if (want == "none") {
+            if (shown) c.Fail("no notice", Quote(text));
+            return;
+        }
+        if (!shown) c.Fail(fmt::format("the notice {}", Quote(want)), "none");
+        if (text != want) c.Fail(fmt::format("the notice {}", Quote(want)), Quote(text));
     });
 
     runner.RegisterCommand("expect traced", [ctx](ScriptCall& c) {

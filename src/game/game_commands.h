@@ -22,6 +22,8 @@
 //   expect screen ID            the current screen ("game", "main", "categories", ...)
 //   expect overlay ID|none      the overlay in view, or none
 //   expect message TEXT|none    the take-back message shown, or none
+//   expect notice TEXT|none     the save notice shown over the screens, or none (after the
+//                               saves handed over so far are written and one frame)
 //   expect traced TEXT          the traced letters shown above the board
 //   expect level CATEGORY INDEX the level on the board, or "expect level none"
 //   expect revealed N           hint letters revealed on the level on the board

@@ -18,6 +18,7 @@
 #include "playfield/letter_tile.h"
 #include "playfield/word_grid.h"
 #include "screens/ui_screen_complete_overlay.h"
+#include "screens/save_notice.h"
 #include "screens/ui_screen_game.h"
 #include "services/ads_controller.h"
 #include "services/audio_controller.h"
@@ -207,6 +208,29 @@ GameScene BuildGameScene(Engine& engine, AudioOutput& audio, const GameSceneOpti
         if (s) out.screens->uiScreens.push_back(s);
     out.screens->uiScreens.push_back(game.screen);
     out.screens->uiScreens.push_back(out.completeOverlay);
+
+    // --- the save notice, above every screen; it takes no input
+    GameObject* noticeHolder = build::Node(scene, "SaveNotice", safeArea);
+    build::Stretch(noticeHolder);
+    GameObject* noticePanel = build::Card(scene, "SaveNoticePanel", noticeHolder, theme::kRose, true);
+    build::Place(noticePanel, {0.5f, 1}, {980, 190}, {0, -30}, {0.5f, 1});
+    GameObject* noticeLabel = build::Label(scene, "SaveNoticeText", noticePanel, "", build::TextStyle::Body);
+    build::Stretch(noticeLabel, {44, 44, 14, 14});
+    Text* noticeText = noticeLabel->GetComponent<Text>();
+    noticeText->bold = true;
+    noticeText->color = theme::kWhite;
+    noticeText->fontSize = 38;
+    noticeText->bestFit = true;
+    noticeText->minFontSize = 24;
+    noticeText->raycastTarget = false;
+    noticePanel->SetActive(false);
+    auto* notice = noticeHolder->AddComponent<SaveNotice>();
+    notice->panel = noticePanel;
+    notice->text = noticeText;
+    notice->background = noticePanel->GetComponent<Image>();
+    notice->failingColor = theme::kRose;
+    notice->workingColor = theme::kTeal;
+    out.saveNotice = notice;
 
     // --- the game manager's configuration
     gm->letterBoard = game.letterBoard;

@@ -27,6 +27,7 @@ class AudioController;
 class AudioOutput;
 class Engine;
 class GameManager;
+class SaveNotice;
 class UIScreenController;
 
 struct GameScene {
@@ -41,6 +42,7 @@ struct GameScene {
     LetterBoard* letterBoard = nullptr;
     WordGrid* wordGrid = nullptr;
     LetterTile* letterTileTemplate = nullptr;
+    SaveNotice* saveNotice = nullptr;
 };
 
 struct GameSceneOptions {

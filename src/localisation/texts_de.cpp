@@ -29,6 +29,13 @@ void TranslationManager::CreateGermanTranslations() {
     SetTranslation(DE, PRIVACY_POLICY, "Datenschutz-Bestimmungen");
     SetTranslation(DE, REWARDED_INFO_TEXT, "Möchten Sie eine prämierte Videoanzeige ansehen und einen Tipp erhalten?");
     SetTranslation(DE, NOTIFICATION_MESSAGE, "Wir haben dich vermisst!");
+    SetTranslation(DE, SAVE_FAILED, "Dein Fortschritt kann nicht gespeichert werden: {0}");
+    SetTranslation(DE, SAVE_WORKS_AGAIN, "Dein Fortschritt wird wieder gespeichert.");
+    SetTranslation(DE, SAVE_REASON_READ_ONLY, "in den Ordner des Spiels kann nicht geschrieben werden.");
+    SetTranslation(DE, SAVE_REASON_FULL, "der Speicher des Geräts ist voll.");
+    SetTranslation(DE, SAVE_REASON_FOLDER, "ein Ordner steht der Speicherdatei im Weg.");
+    SetTranslation(DE, SAVE_REASON_UNREADABLE, "die Speicherdatei konnte nicht gelesen werden und bleibt unverändert.");
+    SetTranslation(DE, SAVE_REASON_OTHER, "das Gerät hat abgelehnt ({0}).");
     SetTranslation(DE, ANIMALS, "TIERE");
     SetTranslation(DE, COLORS, "FARBEN");
     SetTranslation(DE, BODY, "KÖRPER");

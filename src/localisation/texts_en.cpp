@@ -31,6 +31,13 @@ void TranslationManager::CreateEnglishTranslations() {
     SetTranslation(EN, PRIVACY_POLICY, "Privacy Policy");
     SetTranslation(EN, REWARDED_INFO_TEXT, "Would You Like to Watch Rewarded Video Ad And Get 1 Hint?");
     SetTranslation(EN, NOTIFICATION_MESSAGE, "We missed you!");
+    SetTranslation(EN, SAVE_FAILED, "Your progress cannot be saved: {0}");
+    SetTranslation(EN, SAVE_WORKS_AGAIN, "Your progress is being saved again.");
+    SetTranslation(EN, SAVE_REASON_READ_ONLY, "the game's folder cannot be written to.");
+    SetTranslation(EN, SAVE_REASON_FULL, "the device's storage is full.");
+    SetTranslation(EN, SAVE_REASON_FOLDER, "a folder is in the way of the save file.");
+    SetTranslation(EN, SAVE_REASON_UNREADABLE, "the save file could not be read, so it is left as it is.");
+    SetTranslation(EN, SAVE_REASON_OTHER, "the device refused ({0}).");
     SetTranslation(EN, ANIMALS, "ANIMALS");
     SetTranslation(EN, COLORS, "COLORS");
     SetTranslation(EN, BODY, "BODY");

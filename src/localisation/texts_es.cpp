@@ -29,6 +29,13 @@ void TranslationManager::CreateSpanishTranslations() {
     SetTranslation(ES, PRIVACY_POLICY, "Política de privacidad");
     SetTranslation(ES, REWARDED_INFO_TEXT, "¿Le gustaría ver un anuncio de video premiado y obtener 1 pista?");
     SetTranslation(ES, NOTIFICATION_MESSAGE, "¡Te extrañamos!");
+    SetTranslation(ES, SAVE_FAILED, "Tu progreso no se puede guardar: {0}");
+    SetTranslation(ES, SAVE_WORKS_AGAIN, "Tu progreso vuelve a guardarse.");
+    SetTranslation(ES, SAVE_REASON_READ_ONLY, "no se puede escribir en la carpeta del juego.");
+    SetTranslation(ES, SAVE_REASON_FULL, "el almacenamiento del dispositivo está lleno.");
+    SetTranslation(ES, SAVE_REASON_FOLDER, "hay una carpeta en el lugar del archivo de guardado.");
+    SetTranslation(ES, SAVE_REASON_UNREADABLE, "no se pudo leer el archivo de guardado; se deja como está.");
+    SetTranslation(ES, SAVE_REASON_OTHER, "el dispositivo lo rechazó ({0}).");
     SetTranslation(ES, ANIMALS, "ANIMALES");
     SetTranslation(ES, COLORS, "COLORES");
     SetTranslation(ES, BODY, "CUERPO");

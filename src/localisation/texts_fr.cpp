@@ -29,6 +29,13 @@ void TranslationManager::CreateFrenchTranslations() {
     SetTranslation(FR, PRIVACY_POLICY, "Politique de confidentialité");
     SetTranslation(FR, REWARDED_INFO_TEXT, "Souhaitez-vous regarder une annonce vidéo récompensée et obtenir 1 indice?");
     SetTranslation(FR, NOTIFICATION_MESSAGE, "Tu nous as manqué!");
+    SetTranslation(FR, SAVE_FAILED, "Votre progression ne peut pas être enregistrée : {0}");
+    SetTranslation(FR, SAVE_WORKS_AGAIN, "Votre progression est de nouveau enregistrée.");
+    SetTranslation(FR, SAVE_REASON_READ_ONLY, "le dossier du jeu est en lecture seule.");
+    SetTranslation(FR, SAVE_REASON_FULL, "le stockage de l'appareil est plein.");
+    SetTranslation(FR, SAVE_REASON_FOLDER, "un dossier occupe la place du fichier de sauvegarde.");
+    SetTranslation(FR, SAVE_REASON_UNREADABLE, "le fichier de sauvegarde n'a pas pu être lu ; il est laissé tel quel.");
+    SetTranslation(FR, SAVE_REASON_OTHER, "l'appareil a refusé ({0}).");
     SetTranslation(FR, ANIMALS, "ANIMAUX");
     SetTranslation(FR, COLORS, "COULEURS");
     SetTranslation(FR, BODY, "CORPS");

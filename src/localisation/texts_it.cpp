@@ -29,6 +29,13 @@ void TranslationManager::CreateItalianTranslations() {
     SetTranslation(IT, PRIVACY_POLICY, "politica sulla riservatezza");
     SetTranslation(IT, REWARDED_INFO_TEXT, "Desideri guardare l'annuncio video premiato e ottenere 1 suggerimento?");
     SetTranslation(IT, NOTIFICATION_MESSAGE, "Ci sei mancato!");
+    SetTranslation(IT, SAVE_FAILED, "I tuoi progressi non possono essere salvati: {0}");
+    SetTranslation(IT, SAVE_WORKS_AGAIN, "I tuoi progressi vengono di nuovo salvati.");
+    SetTranslation(IT, SAVE_REASON_READ_ONLY, "non si può scrivere nella cartella del gioco.");
+    SetTranslation(IT, SAVE_REASON_FULL, "la memoria del dispositivo è piena.");
+    SetTranslation(IT, SAVE_REASON_FOLDER, "una cartella occupa il posto del file di salvataggio.");
+    SetTranslation(IT, SAVE_REASON_UNREADABLE, "il file di salvataggio non è stato letto ed è lasciato com'è.");
+    SetTranslation(IT, SAVE_REASON_OTHER, "il dispositivo ha rifiutato ({0}).");
     SetTranslation(IT, ANIMALS, "ANIMALI");
     SetTranslation(IT, COLORS, "COLORI");
     SetTranslation(IT, BODY, "CORPO");

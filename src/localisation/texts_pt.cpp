@@ -29,6 +29,13 @@ void TranslationManager::CreatePortugueseTranslations() {
     SetTranslation(PT, PRIVACY_POLICY, "Política de Privacidade");
     SetTranslation(PT, REWARDED_INFO_TEXT, "Você gostaria de assistir um anúncio de vídeo premiado e receber uma dica?");
     SetTranslation(PT, NOTIFICATION_MESSAGE, "Nós sentimos saudades de você!");
+    SetTranslation(PT, SAVE_FAILED, "Seu progresso não pode ser salvo: {0}");
+    SetTranslation(PT, SAVE_WORKS_AGAIN, "Seu progresso está sendo salvo novamente.");
+    SetTranslation(PT, SAVE_REASON_READ_ONLY, "não é possível gravar na pasta do jogo.");
+    SetTranslation(PT, SAVE_REASON_FULL, "o armazenamento do dispositivo está cheio.");
+    SetTranslation(PT, SAVE_REASON_FOLDER, "há uma pasta no lugar do arquivo de salvamento.");
+    SetTranslation(PT, SAVE_REASON_UNREADABLE, "o arquivo de salvamento não pôde ser lido e foi deixado como está.");
+    SetTranslation(PT, SAVE_REASON_OTHER, "o dispositivo recusou ({0}).");
     SetTranslation(PT, ANIMALS, "ANIMAIS");
     SetTranslation(PT, COLORS, "CORES");
     SetTranslation(PT, BODY, "CORPO");

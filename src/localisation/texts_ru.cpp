@@ -29,6 +29,13 @@ void TranslationManager::CreateRussianTranslations() {
     SetTranslation(RU, PRIVACY_POLICY, "политика конфиденциальности");
     SetTranslation(RU, REWARDED_INFO_TEXT, "Хотели бы вы посмотреть вознагражденное видеообъявление и получить 1 подсказку?");
     SetTranslation(RU, NOTIFICATION_MESSAGE, "Мы скучали по тебе!");
+    SetTranslation(RU, SAVE_FAILED, "Ваш прогресс не удаётся сохранить: {0}");
+    SetTranslation(RU, SAVE_WORKS_AGAIN, "Ваш прогресс снова сохраняется.");
+    SetTranslation(RU, SAVE_REASON_READ_ONLY, "в папку игры нельзя записывать.");
+    SetTranslation(RU, SAVE_REASON_FULL, "память устройства заполнена.");
+    SetTranslation(RU, SAVE_REASON_FOLDER, "на месте файла сохранения находится папка.");
+    SetTranslation(RU, SAVE_REASON_UNREADABLE, "файл сохранения не удалось прочитать, он оставлен как есть.");
+    SetTranslation(RU, SAVE_REASON_OTHER, "устройство отказало ({0}).");
     SetTranslation(RU, ANIMALS, "ЖИВОТНЫЕ");
     SetTranslation(RU, COLORS, "ЦВЕТА");
     SetTranslation(RU, BODY, "ТЕЛО");

@@ -32,6 +32,13 @@ void TranslationManager::CreateTurkishTranslations() {
     SetTranslation(TR, PRIVACY_POLICY, "Gizlilik Politikası");
     SetTranslation(TR, REWARDED_INFO_TEXT, "Ödüllü Video İzleyip 1 İpucu Kazanmak İster misiniz?");
     SetTranslation(TR, NOTIFICATION_MESSAGE, "Seni Özledik!");
+    SetTranslation(TR, SAVE_FAILED, "İlerlemeniz kaydedilemiyor: {0}");
+    SetTranslation(TR, SAVE_WORKS_AGAIN, "İlerlemeniz yeniden kaydediliyor.");
+    SetTranslation(TR, SAVE_REASON_READ_ONLY, "oyunun klasörüne yazılamıyor.");
+    SetTranslation(TR, SAVE_REASON_FULL, "cihazın depolama alanı dolu.");
+    SetTranslation(TR, SAVE_REASON_FOLDER, "kayıt dosyasının yerinde bir klasör var.");
+    SetTranslation(TR, SAVE_REASON_UNREADABLE, "kayıt dosyası okunamadı, olduğu gibi bırakıldı.");
+    SetTranslation(TR, SAVE_REASON_OTHER, "cihaz izin vermedi ({0}).");
     SetTranslation(TR, ANIMALS, "HAYVANLAR");
     SetTranslation(TR, COLORS, "RENKLER");
     SetTranslation(TR, BODY, "VÜCUT");

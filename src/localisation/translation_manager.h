@@ -81,6 +81,16 @@ public:
     static constexpr std::string_view NOTIFICATION_MESSAGE = "NotificationMessage";
     static constexpr std::string_view TITLE = "TILVORA";
 
+    // The game's own keys: the notice shown when progress cannot be saved ({0} is one
+    // of the reasons) and when saving works again.
+    static constexpr std::string_view SAVE_FAILED = "saveFailed";
+    static constexpr std::string_view SAVE_WORKS_AGAIN = "saveWorksAgain";
+    static constexpr std::string_view SAVE_REASON_READ_ONLY = "saveReasonReadOnly";
+    static constexpr std::string_view SAVE_REASON_FULL = "saveReasonFull";
+    static constexpr std::string_view SAVE_REASON_FOLDER = "saveReasonFolder";
+    static constexpr std::string_view SAVE_REASON_UNREADABLE = "saveReasonUnreadable";
+    static constexpr std::string_view SAVE_REASON_OTHER = "saveReasonOther";
+
     // Category keys: the displayName of a category record is one of these.
     static constexpr std::string_view C_DAILY_PUZZLE = "Daily Puzzle";
     static constexpr std::string_view CHANGELANGUAGE = "ChangeLanguage";

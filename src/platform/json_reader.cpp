@@ -103,6 +103,15 @@ bool ParseBool(std::string_view s) {
     return !s.empty();
 }
 
+// The parser's way into a value it fills in place: values are built where they end
+// up (an array's element, an object's member), never moved there.
+struct ValueAccess {
+    static void Set(Value& v, Value::Kind kind) { v.kind_ = kind; }
+    static std::string& Text(Value& v) { return v.text_; }
+    static std::vector<Value>& Elements(Value& v) { return v.elements_; }
+    static std::vector<std::pair<std::string, Value>>& Members(Value& v) { return v.members_; }
+};
+
 namespace {
 
 class Parser {
@@ -112,8 +121,8 @@ public:
     std::optional<Value> Document(std::string* error) {
         SkipSpace();
         if (pos_ >= s_.size()) return Fail(error, "the text is empty");
-        std::optional<Value> v = ParseValue(0);
-        if (!v) return Fail(error, message_);
+        Value v;
+        if (!ParseValue(v, 0)) return Fail(error, message_);
         SkipSpace();
         if (pos_ < s_.size()) return Fail(error, "unexpected text after the end of the value");
         return v;
@@ -121,17 +130,18 @@ public:
 
 private:
     static constexpr int kMaxDepth = 256;
+    using A = ValueAccess;
 
     std::optional<Value> Fail(std::string* error, const std::string& what) {
         if (error) *error = fmt::format("JSON parse error at offset {}: {}", failPos_ ? failPos_ : pos_, what);
         return std::nullopt;
     }
-    std::optional<Value> Error(std::string what) {
+    bool Error(std::string what) {
         if (message_.empty()) {
             message_ = std::move(what);
             failPos_ = pos_;
         }
-        return std::nullopt;
+        return false;
     }
 
     void SkipSpace() {
@@ -140,58 +150,59 @@ private:
 
     static bool EndsToken(char c) { return c == ',' || c == ']' || c == '}' || c == ':' || IsSpace(c); }
 
-    std::optional<Value> ParseValue(int depth) {
+    bool ParseValue(Value& out, int depth) {
         if (depth > kMaxDepth) return Error("the values nest too deeply");
         SkipSpace();
         if (pos_ >= s_.size()) return Error("a value was expected before the end of the text");
         const char c = s_[pos_];
-        if (c == '{') return ParseObject(depth);
-        if (c == '[') return ParseArray(depth);
+        if (c == '{') return ParseObject(out, depth);
+        if (c == '[') return ParseArray(out, depth);
         if (c == '"') {
-            auto str = ParseString();
-            if (!str) return std::nullopt;
-            return Value::MakeString(std::move(*str));
+            A::Set(out, Value::Kind::String);
+            return ParseString(A::Text(out));
         }
         if (c == ',' || c == ']' || c == '}' || c == ':') return Error(fmt::format("a value was expected, not '{}'", c));
         const std::size_t start = pos_;
         while (pos_ < s_.size() && !EndsToken(s_[pos_]) && s_[pos_] != '"' && s_[pos_] != '{' && s_[pos_] != '[')
             ++pos_;
-        return Value::MakeToken(std::string(s_.substr(start, pos_ - start)));
+        A::Set(out, Value::Kind::Token);
+        A::Text(out).assign(s_.substr(start, pos_ - start));
+        return true;
     }
 
-    std::optional<std::string> ParseString() {
+    bool ParseString(std::string& out) {
         const std::size_t open = pos_++;
         const auto close = s_.find('"', pos_);
         if (close == std::string_view::npos) {
             pos_ = open;
-            Error("a string is not closed");
-            return std::nullopt;
+            return Error("a string is not closed");
         }
-        std::string out(s_.substr(pos_, close - pos_));
+        out.assign(s_.substr(pos_, close - pos_));
         pos_ = close + 1;
-        return out;
+        return true;
     }
 
-    std::optional<Value> ParseObject(int depth) {
+    bool ParseObject(Value& out, int depth) {
         ++pos_;  // {
-        std::vector<std::pair<std::string, Value>> members;
+        A::Set(out, Value::Kind::Object);
+        auto& members = A::Members(out);
         SkipSpace();
         if (pos_ < s_.size() && s_[pos_] == '}') {
             ++pos_;
-            return Value::MakeObject(std::move(members));
+            return true;
         }
         while (true) {
             SkipSpace();
             if (pos_ >= s_.size()) return Error("an object is not closed");
             if (s_[pos_] != '"') return Error("a member name in double quotes was expected");
-            auto key = ParseString();
-            if (!key) return std::nullopt;
+            members.emplace_back();
+            auto& member = members.back();
+            if (!ParseString(member.first)) return false;
             SkipSpace();
-            if (pos_ >= s_.size() || s_[pos_] != ':') return Error(fmt::format("':' was expected after \"{}\"", *key));
+            if (pos_ >= s_.size() || s_[pos_] != ':')
+                return Error(fmt::format("':' was expected after \"{}\"", member.first));
             ++pos_;
-            auto value = ParseValue(depth + 1);
-            if (!value) return std::nullopt;
-            members.emplace_back(std::move(*key), std::move(*value));
+            if (!ParseValue(member.second, depth + 1)) return false;
             SkipSpace();
             if (pos_ >= s_.size()) return Error("an object is not closed");
             if (s_[pos_] == ',') {
@@ -200,24 +211,24 @@ private:
             }
             if (s_[pos_] == '}') {
                 ++pos_;
-                return Value::MakeObject(std::move(members));
+                return true;
             }
             return Error("',' or '}' was expected in an object");
         }
     }
 
-    std::optional<Value> ParseArray(int depth) {
+    bool ParseArray(Value& out, int depth) {
         ++pos_;  // [
-        std::vector<Value> elements;
+        A::Set(out, Value::Kind::Array);
+        auto& elements = A::Elements(out);
         SkipSpace();
         if (pos_ < s_.size() && s_[pos_] == ']') {
             ++pos_;
-            return Value::MakeArray(std::move(elements));
+            return true;
         }
         while (true) {
-            auto value = ParseValue(depth + 1);
-            if (!value) return std::nullopt;
-            elements.push_back(std::move(*value));
+            elements.emplace_back();
+            if (!ParseValue(elements.back(), depth + 1)) return false;
             SkipSpace();
             if (pos_ >= s_.size()) return Error("an array is not closed");
             if (s_[pos_] == ',') {
@@ -226,7 +237,7 @@ private:
             }
             if (s_[pos_] == ']') {
                 ++pos_;
-                return Value::MakeArray(std::move(elements));
+                return true;
             }
             return Error("',' or ']' was expected in an array");
         }

@@ -67,6 +67,7 @@ public:
     static const Value& Missing();
 
 private:
+    friend struct ValueAccess;  // the parser fills values in place
     Kind kind_ = Kind::Missing;
     std::string text_;
     std::vector<Value> elements_;

@@ -138,3 +138,49 @@ TEST(SaveWordBoard, ReportsOnlyForColorsBoards) {
 
 }  // namespace
 }  // namespace tilvora
+
+namespace tilvora {
+namespace {
+
+// The save file writes ids, words and letters between double quotes, unchanged.
+TEST(BoardFile, RefusesTextTheSaveFileCannotHold) {
+    struct Case {
+        std::string text;
+        const char* error;
+    };
+    const Case cases[] = {
+        {R"(Animals_0,3,C"T_DOG_COW,11C11"11T11D11O11G11C11O11W)",
+         R"(the word "C\"T" holds a double quote, which the save file cannot hold)"},
+        {std::string("Animals_0,1,A\tB,11A"), "the word \"A<U+0009>B\" holds the control character U+0009, which the "
+                                              "save file cannot hold"},
+        {std::string("Animals_0,1,A,11") + '\0', "the letter of tile 0 is the control character U+0000, which the save "
+                                                 "file cannot hold"},
+        {"Animals_0,1,A,11\xC2\x85", "the letter of tile 0 is the control character U+0085, which the save file "
+                                     "cannot hold"},
+        // An emoji as one tile's letter leaves half of it.
+        {"Animals_0,2,A,11\xF0\x9F\x98\x80" "1B11C11D", "the letter of tile 0 is half of a character beyond 16 bits "
+                                                      "(U+D83D), which the save file cannot hold"},
+        {R"(Ani"mals_0,1,A,11A)", R"(the board id "Ani\"mals_0" holds a double quote, which the save file cannot hold)"},
+    };
+    for (const Case& c : cases) {
+        WordBoardParse parse = ParseWordBoard(c.text);
+        EXPECT_FALSE(parse.board) << c.text;
+        EXPECT_EQ(parse.error, c.error) << c.text;
+    }
+    // What it can hold: letters beyond ASCII, a whole character beyond 16 bits in a word,
+    // a backslash, and any character on a position without a letter.
+    EXPECT_TRUE(ParseWordBoard("Renkler_0,1,\xC4\xB0\\\xF0\x9F\x98\x80,11\xC4\xB0").board);
+    EXPECT_TRUE(ParseWordBoard(std::string("A_0,2,A,11A10\"00") + '\0' + "00\x01").board);
+}
+
+TEST(BoardFile, FindsTheFirstSaveUnsafeCharacter) {
+    EXPECT_EQ(FindSaveUnsafeCharacter(u"CAT"), std::nullopt);
+    EXPECT_EQ(FindSaveUnsafeCharacter(u"C\"T"), 1u);
+    EXPECT_EQ(FindSaveUnsafeCharacter(u"CA\x7F"), 2u);
+    EXPECT_EQ(FindSaveUnsafeCharacter(u"\U0001F600"), std::nullopt) << "a whole pair";
+    EXPECT_EQ(FindSaveUnsafeCharacter(std::u16string(1, u'\xDE00')), 0u) << "a low half alone";
+    EXPECT_EQ(FindSaveUnsafeCharacter(std::u16string{u'A', u'\xD83D', u'B'}), 1u) << "a high half alone";
+}
+
+}  // namespace
+}  // namespace tilvora

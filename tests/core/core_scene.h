@@ -68,6 +68,23 @@ public:
 
 inline std::filesystem::path CoreFixtureDir() { return CORE_FIXTURE_DIR; }
 
+// The save file format's own example, one line.
+inline const std::string kExampleSave =
+    R"({"currentHints":4,"activeCategory":"Animals","activeLevelIndex":1,"ActiveDailyPuzzleIndex":-1,)"
+    R"("NextDailyPuzzleAt":"00010101","LevelsToCompleteBeforeAd":2,"language":"en","SoundState":True,)"
+    R"("gameIsRated":False,"totalCompletedLevels":1,"askedForRateGame":False,"savedBoardStates":[{"wordBoardId":)"
+    R"("Animals_1","wordBoardSize":3,"nextHintIndex":2,"language":"en","words":["CAT","DOG","EEL"],"foundWords":)"
+    R"([True,False,False],"tileStates":[1,1,1,2,2,2,2,2,2],"tileLetters":["C","A","T","D","O","G","E","E","L"],)"
+    R"("hintLetters":["1,0"]}],"activeStates":[{"language":"en","category":"Animals","levelIndex":1,)"
+    R"("dailyPuzzleIndex":-1}],"completedLevels":["enAnimals_0"]})";
+
+// True when an entry of that level holds `part`.
+inline bool Logged(const log::Capture& capture, log::Level level, std::string_view part) {
+    for (const auto& e : capture.Entries())
+        if (e.level == level && e.message.find(part) != std::string::npos) return true;
+    return false;
+}
+
 inline EngineConfig CoreEngineConfig(DateTime start = DateTime::FromParts(2024, 3, 5, 17, 30)) {
     static std::atomic<int> counter{0};
     EngineConfig config;

@@ -57,6 +57,8 @@ TEST(GameConfigTest, MalformedConfigurationsAreRefusedWithAReason) {
         {R"({"categories":{}})", "categories must be an array"},
         {R"({"categories":[{"name":"A","levels":2.5}]})", "categories[0].levels must be an integer"},
         {R"({"categories":[{"displayName":"A"}]})", "categories[0].name must not be empty"},
+        {R"({"categories":[{"name":"Ani\"mals"}]})", "categories[0].name holds a double quote, which the save file"},
+        {R"({"categories":[{"name":"Ani\tmals"}]})", "categories[0].name holds the control character U+0009"},
         {R"({"links":{"TILVORA_LINK":7}})", "links.TILVORA_LINK must be a text"},
     };
     for (const Case& c : cases) {

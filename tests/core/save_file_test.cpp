@@ -17,14 +17,7 @@ using test::CoreTest;
 using test::FreshRun;
 using TS = TileState;
 
-const std::string kExample =
-    R"({"currentHints":4,"activeCategory":"Animals","activeLevelIndex":1,"ActiveDailyPuzzleIndex":-1,)"
-    R"("NextDailyPuzzleAt":"00010101","LevelsToCompleteBeforeAd":2,"language":"en","SoundState":True,)"
-    R"("gameIsRated":False,"totalCompletedLevels":1,"askedForRateGame":False,"savedBoardStates":[{"wordBoardId":)"
-    R"("Animals_1","wordBoardSize":3,"nextHintIndex":2,"language":"en","words":["CAT","DOG","EEL"],"foundWords":)"
-    R"([True,False,False],"tileStates":[1,1,1,2,2,2,2,2,2],"tileLetters":["C","A","T","D","O","G","E","E","L"],)"
-    R"("hintLetters":["1,0"]}],"activeStates":[{"language":"en","category":"Animals","levelIndex":1,)"
-    R"("dailyPuzzleIndex":-1}],"completedLevels":["enAnimals_0"]})";
+const std::string& kExample = test::kExampleSave;
 
 class SaveFileTest : public CoreTest {};
 
@@ -267,7 +260,9 @@ TEST_F(SaveFileTest, RevealedLettersOutsideTheirWordsAndAStrayHintIndexAreMended
     const BoardState& state = **gm->SavedBoardStates().Find("enColors_0");
     EXPECT_EQ(state.hintLettersShown, (std::vector<BoardState::HintLetter>{{1, 1}, {0, 1}}));
     EXPECT_EQ(state.nextHintIndex, 0);
-    EXPECT_EQ(capture.Count(log::Level::Warning), 4);
+    // One per mended thing, and one that says the original was kept.
+    EXPECT_EQ(capture.Count(log::Level::Warning), 5);
+    EXPECT_TRUE(test::Logged(capture, log::Level::Warning, "a copy was kept as"));
 }
 
 TEST_F(SaveFileTest, ARecordOfABoardThatIsNotShippedStaysHarmless) {

@@ -8,6 +8,13 @@ foreach(line IN LISTS preference_lines)
   string(REGEX REPLACE "^# preference: " "" line "${line}")
   file(APPEND "${DATA_DIR}/preferences.txt" "${line}\n")
 endforeach()
+# Lines "# data-folder: NAME" make a folder of that name in the data folder (a folder in
+# the way of a file the game writes).
+file(STRINGS "${SCRIPT}" folder_lines REGEX "^# data-folder: ")
+foreach(line IN LISTS folder_lines)
+  string(REGEX REPLACE "^# data-folder: " "" line "${line}")
+  file(MAKE_DIRECTORY "${DATA_DIR}/${line}")
+endforeach()
 set(args --headless --script "${SCRIPT}" --data-dir "${DATA_DIR}" --shots-dir "${SHOTS_DIR}" --seed 1)
 # A line "# options: ..." in the script adds program options (for example a demo scene,
 # or its own --now instead of the default one).

@@ -44,3 +44,39 @@ INSTANTIATE_TEST_SUITE_P(Boards, WrongTileCountTest,
 
 }  // namespace
 }  // namespace tilvora
+
+namespace tilvora {
+namespace {
+
+// Board text the save file cannot hold: a level whose words or letters it would write
+// as `"words":["C"T",...]` (the save file has no escapes) does not start, so nothing of
+// it is ever saved, and the board in play goes on.
+struct UnsafeText {
+    const char* category;
+    const char* logged;
+};
+
+class UnsafeBoardTextTest : public test::CoreTest, public ::testing::WithParamInterface<UnsafeText> {};
+
+TEST_P(UnsafeBoardTextTest, TheLevelDoesNotStartAndNothingIsSaved) {
+    Boot();
+    gm->StartLevel("Animals", 0);
+    const BoardState* before = gm->ActiveBoardState();
+    const std::string savedBefore = ReadSave();
+
+    log::Capture capture;
+    gm->StartLevel(GetParam().category, 0);
+    ASSERT_EQ(capture.Count(log::Level::Error), 1);
+    EXPECT_NE(capture.Entries()[0].message.find(GetParam().logged), std::string::npos) << capture.Entries()[0].message;
+    EXPECT_EQ(gm->ActiveBoardState(), before);
+    EXPECT_EQ(ReadSave(), savedBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boards, UnsafeBoardTextTest,
+    ::testing::Values(UnsafeText{"Quoted", R"(the word "C\"T" holds a double quote, which the save file cannot hold)"},
+                      UnsafeText{"Control", "the word \"C<U+0001>T\" holds the control character U+0001"}),
+    [](const ::testing::TestParamInfo<UnsafeText>& p) { return std::string(p.param.category); });
+
+}  // namespace
+}  // namespace tilvora

@@ -1,7 +1,8 @@
 // save.dat as a damaged device may hold it: wrong types, huge numbers, missing and
 // extra members, duplicate keys, arrays of the wrong length, levels that are gone.
-// Each loads without being moved aside, keeps what it can, and leaves a game whose
-// levels start and play.
+// None is as the game writes it: each is kept as save.dat.bad before anything can
+// replace it, and (with no previous generation to fall back on) loads what it can and
+// leaves a game whose levels start and play.
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -39,7 +40,7 @@ TEST_P(BadSaveTest, LoadsKeepsWhatItCanAndPlays) {
     log::Capture capture;
     Boot();
     EXPECT_EQ(capture.Count(log::Level::Error), 0) << "a readable file is no error";
-    EXPECT_FALSE(files::FileExists(dataDir() / "save.dat.bad")) << "nothing worth keeping was moved aside";
+    EXPECT_EQ(files::ReadFile(dataDir() / "save.dat.bad"), GetParam().text) << "the original is kept";
     GetParam().check(*gm);
 
     // The game goes on from here: a level starts on a whole board and a word is found.

@@ -391,3 +391,44 @@ TEST(Trace, RefusesTracesTheLetterBoardWouldNeverReport) {
 
 }  // namespace
 }  // namespace tilvora::boards
+
+namespace tilvora::boards {
+namespace {
+
+// ------------------------------------------------------------------ save-unsafe text
+
+// save.dat keeps words between double quotes without escapes: a word it cannot hold
+// would make the player's whole file unreadable once the level is played.
+TEST(SaveUnsafeText, BuildRefusesItNamingFileLineAndWord) {
+    TempDir dir;
+    const fs::path list = dir.path() / "words" / "en" / "Pets.txt";
+    Write(list, "CAT DOG COW\nC\"T DOG COW\nCAT D\x01G COW\n");
+    const BuildOptions options = BuildIn(dir);
+    std::ostringstream out, err;
+    EXPECT_EQ(Build(options, out, err), 1);
+    const std::vector<std::string> lines = Lines(out.str());
+    ASSERT_EQ(lines.size(), 3u) << out.str();
+    // The word checks of the lists meet these first, with the file, line and word.
+    EXPECT_EQ(lines[0], "en/Pets_1: line 2 of " + list.string() + ": word \"C\"T\" holds a double quote");
+    EXPECT_EQ(lines[1], "en/Pets_2: line 3 of " + list.string() + ": word \"D<U+0001>G\" holds the control character U+0001");
+    EXPECT_FALSE(fs::exists(options.outDir / "en" / "Pets_1"));
+    EXPECT_TRUE(fs::exists(options.outDir / "en" / "Pets_0"));
+}
+
+TEST(SaveUnsafeText, CheckRefusesItNamingFileLineAndWord) {
+    TempDir dir;
+    const fs::path boards = dir.path() / "boards";
+    Write(boards / "en" / "Pets_0", "Pets_0,3,C\"T_DOG_COW,11C11\"11T11D11O11G11C11O11W\n");
+    Write(boards / "en" / "Pets_1", "Pets_1,3,CAT_D\tG_COW,11C11A11T11D11\t11G11C11O11W\n");
+    std::ostringstream out, err;
+    EXPECT_EQ(Check(boards, 1, out, err), 1);
+    EXPECT_EQ(Lines(out.str()),
+              (std::vector<std::string>{
+                  "en/Pets_0: line 1: the word \"C\\\"T\" holds a double quote, which the save file cannot hold",
+                  "en/Pets_1: line 1: the word \"D<U+0009>G\" holds the control character U+0009, which the save "
+                  "file cannot hold",
+              }));
+}
+
+}  // namespace
+}  // namespace tilvora::boards

@@ -89,6 +89,18 @@ std::string JoinWords(const std::vector<std::u16string>& words) {
     return line;
 }
 
+// Board text the save file cannot hold: it keeps words between double quotes, unchanged
+// and without escapes (a double quote, a control character). "line N: the word ..."
+// for the first such word, or nothing.
+std::optional<std::string> SaveUnsafeWord(const std::vector<std::u16string>& words, std::size_t line) {
+    for (const std::u16string& word : words) {
+        if (std::optional<std::size_t> at = FindSaveUnsafeCharacter(word))
+            return Format("line {0}: the word \"{1}\" holds {2}, which the save file cannot hold", std::to_string(line),
+                          PrintableText(word), DescribeSaveUnsafeCharacter(word, *at));
+    }
+    return std::nullopt;
+}
+
 struct Level {
     std::string lang;
     std::string id;
@@ -190,6 +202,10 @@ int Build(const BuildOptions& options, std::ostream& out, std::ostream& err) {
                 if (!words.problem) words.problem = FindWordListProblem(words.words);
                 if (words.problem) {
                     failures[key] = where + *words.problem;
+                    continue;
+                }
+                if (std::optional<std::string> unsafe = SaveUnsafeWord(words.words, i + 1)) {
+                    failures[key] = list.string() + ", " + *unsafe;
                     continue;
                 }
                 levels.push_back({lang, id, JoinWords(words.words), options.outDir / lang / id});
@@ -342,6 +358,17 @@ int Check(const fs::path& dir, int jobs, std::ostream& out, std::ostream& err) {
             if (!text) {
                 reasons[i] = "cannot be read";
                 continue;
+            }
+            // The words field, on the line where it starts.
+            if (const std::vector<std::string> fields = Split(*text, ','); fields.size() >= 3) {
+                const auto start = static_cast<std::ptrdiff_t>(fields[0].size() + fields[1].size() + 2);
+                const auto line = static_cast<std::size_t>(std::count(text->begin(), text->begin() + start, '\n')) + 1;
+                std::vector<std::u16string> words;
+                for (const std::string& w : Split(fields[2], '_')) words.push_back(ToUtf16(w));
+                if (std::optional<std::string> unsafe = SaveUnsafeWord(words, line)) {
+                    reasons[i] = *unsafe;
+                    continue;
+                }
             }
             WordBoardParse parse = ParseWordBoard(*text);
             if (!parse.board) {
