@@ -47,6 +47,9 @@ public:
 
     void Quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
+    // Where quitting is left to someone else (a browser page asks the browser to leave
+    // it), the request is taken and the program goes on.
+    void TakeQuitRequest() { quitRequested_ = false; }
 
     ScreenInfo& screen() { return screen_; }
     const ScreenInfo& screen() const { return screen_; }
