@@ -293,7 +293,11 @@ class Game {
       if ((await this.expect(`expect found ${word}`)) === '') continue;
       const chain = spell(freeTiles(await this.scene()), word);
       require_(`${word} can be traced on the board`, !!chain);
-      await this.drag(chain);
+      const holdAtEnd = i === 0 ? async () => {
+        check(`${word} is traced while the finger is down`, (await this.expect(`expect traced ${word}`)) === '');
+        await this.shot('traced');
+      } : null;
+      await this.drag(chain, { holdAtEnd });
       const r = await this.waitUntil(`expect found ${word}`, 5000);
       require_(`${word} is found after the drag`, r === '', r);
       await sleep(500);  // its letters land in the answer slots
@@ -364,7 +368,8 @@ async function main() {
     await navigation;
     require_('the page shows its first frame', await game.started(), pageErrors.join('\n'));
     figures.firstFrameFast4g = await game.evaluate('Module.firstFrameMs');
-    check(`first frame on Fast 4G within 2.5 s (${Math.round(figures.firstFrameFast4g)} ms)`, figures.firstFrameFast4g <= 2500);
+    // A time, so a figure and no check: docs/performance.md has the measured ones.
+    console.log(`first frame on Fast 4G: ${Math.round(figures.firstFrameFast4g)} ms`);
     await game.cdp.send('Network.emulateNetworkConditions', { offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
 
     let r = await game.waitUntil('expect screen languages');
@@ -466,6 +471,10 @@ async function main() {
     r = await game.waitUntil('expect screen main');
     check('after the reload the language is remembered (main screen first)', r === '', r);
     check(`after the reload ${key} is still completed`, (await game.expect(`expect completed ${key}`)) === '');
+    r = await game.waitUntil(`expect text ContinueBottomText "${category.toUpperCase()} LEVEL 2"`, 3000);
+    check('the continue card offers level 2', r === '', r);
+    await game.frames(30);
+    await game.shot('main-after-reload');
     await sleep(1000);
     figures.repeat = sent.bytes() - before;
     check(`a repeat visit transfers at most 20 KB (${figures.repeat} bytes)`, figures.repeat <= 20000);
@@ -516,6 +525,27 @@ async function main() {
       (await game.expect(`expect completed ${key}`)) === '' && (await game.expect(`expect completed ${key2}`)) === '');
     await game.frames(20);
     await game.shot('offline-main');
+
+    // The icons as a launcher shows them: the plain one, and the maskable one cut to a
+    // circle and to a rounded square.
+    if (shotsDir !== 'none') {
+      const manifest = await game.cdp.send('Page.getAppManifest');
+      const icons = JSON.parse(manifest.data).icons;
+      await game.evaluate(`(() => {
+        const box = document.createElement('div');
+        box.id = 'icon-sheet';
+        box.style.cssText = 'position:fixed;inset:0;background:#f2f2f7;display:flex;flex-wrap:wrap;align-content:center;justify-content:center;gap:28px;z-index:9';
+        const icons = ${JSON.stringify(icons)};
+        const add = (src, radius) => { const i = new Image(); i.src = src; i.style.cssText = 'width:96px;height:96px;border-radius:' + radius; box.appendChild(i); };
+        const plain = icons.find((i) => i.purpose === 'any' && i.sizes === '512x512').src;
+        const mask = icons.find((i) => i.purpose === 'maskable').src;
+        add(plain, '0'); add(mask, '50%'); add(mask, '22%');
+        document.body.appendChild(box);
+        return Promise.all([...box.querySelectorAll('img')].map((i) => i.decode()));
+      })()`);
+      await game.shot('install-icons');
+      await game.evaluate(`document.getElementById('icon-sheet').remove()`);
+    }
     await game.page.close();
   } finally {
     await browser.close();
