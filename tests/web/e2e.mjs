@@ -10,10 +10,11 @@
 // the script `dump`); what holds is asked through tilvora_expect (the script `expect`
 // lines). Screenshots go to SITE_DIR/../shots/web-*.png (TILVORA_WEB_SHOTS=DIR elsewhere,
 // =none for none). The figures (bytes, first frame) are printed at the end.
-import { accessSync, constants, mkdirSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { accessSync, constants, cpSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { delimiter, dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { brotliCompressSync, gzipSync } from 'node:zlib';
 
 import puppeteer from 'puppeteer-core';
 
@@ -597,12 +598,56 @@ async function insetsAndMouse(game, viewport) {
   await sleep(600);
 }
 
+// A new build while the game runs: it waits, and the next start runs it.
+async function update(browser) {
+  const dir = mkdtempSync(join(tmpdir(), 'tilvora-site-'));
+  cpSync(siteDir, dir, { recursive: true });
+  const { server, url } = await serve(dir, 0);
+  const context = await browser.createBrowserContext();
+  try {
+    const game = await Game.open(context);
+    await game.page.goto(url, { waitUntil: 'domcontentloaded' });
+    require_('update: the page shows its first frame', await game.started(), pageErrors.join('\n'));
+    await game.evaluate('navigator.serviceWorker.ready.then(() => new Promise((ok) => navigator.serviceWorker.controller ? ok() : navigator.serviceWorker.addEventListener("controllerchange", ok)))');
+    const old = await game.evaluate('tilvoraBuild.cache');
+    // The next build: the same files, the page and its worker naming a new cache.
+    const fresh = `${old}-next`;
+    for (const name of ['index.html', 'sw.js']) {
+      const text = readFileSync(join(dir, name), 'utf8').split(old).join(fresh);
+      writeFileSync(join(dir, name), text);
+      writeFileSync(join(dir, `${name}.br`), brotliCompressSync(Buffer.from(text)));
+      writeFileSync(join(dir, `${name}.gz`), gzipSync(Buffer.from(text)));
+    }
+    await game.evaluate('navigator.serviceWorker.getRegistration().then((r) => r.update())');
+    let waiting = false;
+    for (let i = 0; i < 100 && !waiting; i++, await sleep(50)) {
+      waiting = await game.evaluate('navigator.serviceWorker.getRegistration().then((r) => !!(r && r.waiting))');
+    }
+    check('update: the new version installs and waits while the game runs', waiting &&
+      (await game.evaluate('tilvoraBuild.cache')) === old && (await game.expect('expect screen languages')) === '');
+    await game.page.reload({ waitUntil: 'domcontentloaded' });
+    // The old page hands over and starts again.
+    let now = '';
+    for (let i = 0; i < 200 && now !== fresh; i++, await sleep(50)) {
+      now = await game.evaluate('window.Module && Module.started ? tilvoraBuild.cache : ""').catch(() => '');
+    }
+    check('update: the next start runs the new version', now === fresh, now);
+    const caches = await game.evaluate('caches.keys()');
+    check('update: the old version\'s cache is gone', !caches.includes(old) && caches.includes(fresh), caches.join(' '));
+  } finally {
+    await context.close();
+    server.close();
+    rmSync(dir, { recursive: true, force: true });
+  }
+}
+
 // Landscape and a small phone, each a fresh start in a fresh browser.
 async function otherScreens() {
   const { server, url } = await serve(siteDir, 0);
   const profile = mkdtempSync(join(tmpdir(), 'tilvora-chromium-'));
   const browser = await launch(profile);
   try {
+    await update(browser);
     for (const screen of [{ name: 'small', ...phone, width: 320, height: 568 },
                           { name: 'landscape', ...phone, width: 740, height: 360, isLandscape: true }]) {
       const context = await browser.createBrowserContext();
