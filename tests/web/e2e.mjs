@@ -94,6 +94,11 @@ function level(boards, category, index) {
   return { category, index, words };
 }
 
+function firstCategory() {
+  const config = JSON.parse(readFileSync(join(buildDir, 'package/content/categories.json'), 'utf8'));
+  return config.categories.find((c) => c.levels > 1).name;
+}
+
 // --- the scene -----------------------------------------------------------------------
 function findActive(objects, name) {
   for (const o of objects || []) {
@@ -338,8 +343,7 @@ function meter(server) {
 // --- the runs ------------------------------------------------------------------------
 async function main() {
   const en = boardsOf('en');
-  const categories = JSON.parse(readFileSync(join(buildDir, 'package/content/categories.json'), 'utf8'));
-  const category = categories.categories.find((c) => c.levels > 1).name;
+  const category = firstCategory();
   const first = level(en, category, 0);
   const second = level(en, category, 1);
 
@@ -648,10 +652,12 @@ async function otherScreens() {
   const browser = await launch(profile);
   try {
     await update(browser);
-    for (const screen of [{ name: 'small', ...phone, width: 320, height: 568 },
-                          { name: 'landscape', ...phone, width: 740, height: 360, isLandscape: true }]) {
+    // The small phone picks German: its boards are fetched the moment it is picked (the
+    // browser's own language, English, was fetched in the background).
+    for (const screen of [{ name: 'small', button: 'Deutsche', code: 'DE', ...phone, width: 320, height: 568 },
+                          { name: 'landscape', button: 'English', code: 'EN', ...phone, width: 740, height: 360, isLandscape: true }]) {
       const context = await browser.createBrowserContext();
-      const { name, ...viewport } = screen;
+      const { name, button, code, ...viewport } = screen;
       const game = await Game.open(context, viewport);
       await game.page.goto(url, { waitUntil: 'domcontentloaded' });
       require_(`${name}: the page shows its first frame`, await game.started(), pageErrors.join('\n'));
@@ -660,15 +666,18 @@ async function otherScreens() {
       check(`${name}: the canvas is the phone-shaped column (${Math.round(l.width)}x${l.height} CSS px)`,
         l.height === viewport.height && Math.abs(l.width - wantWidth) < 1 && l.sh === viewport.height * 2);
       await game.waitUntil('expect screen languages');
-      await game.tapNamed('English');
+      await game.frames(5);
+      await game.tapNamed(button);
       let r = await game.waitUntil('expect screen main');
-      check(`${name}: English opens the main screen`, r === '', r);
+      check(`${name}: ${button} opens the main screen`, r === '' && (await game.waitUntil(`expect text LanguageText ${code}`, 3000)) === '', r);
       await game.frames(30);
       await game.shot(`${name}-main`);
       if (name === 'small') await insetsAndMouse(game, viewport);
       await game.tapNamed('ContinueButton');
       r = await game.waitUntil('expect screen game');
       check(`${name}: the continue card opens the game`, r === '', r);
+      r = await game.waitUntil(`expect level ${firstCategory()} 0`, 3000);
+      check(`${name}: with the first level of ${code} on the board`, r === '', r);
       await sleep(800);
       await game.shot(`${name}-game`);
       await context.close();
