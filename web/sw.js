@@ -1,9 +1,9 @@
 // The game's service worker: every file a start needs, kept in a cache named after this
 // version, so the page starts without the network and a reload fetches nothing again.
 //
-// A new version installs in the background while the old one serves the page. It takes
-// over only when the page asks (the page does so as it starts, before the game runs) or
-// when no page of the old version is open: never in the middle of a game.
+// A new version installs in the background while the old one serves the page. The next
+// start gets the new version's page and files, and that page asks the new worker to take
+// over (it does too once no page of the old version is open): never in the middle of a game.
 // The boards of a language go into the cache the first time they are fetched; a new
 // version fetches its own boards for the languages the old one had.
 const build = /*TILVORA_PRECACHE*/null;
@@ -47,9 +47,20 @@ self.addEventListener('fetch', (event) => {
   if (url.origin !== self.location.origin) return;
   event.respondWith((async () => {
     const cache = await caches.open(build.cache);
-    // The page itself, whatever its address inside the scope.
-    const key = request.mode === 'navigate' ? './' : request;
-    const hit = await cache.match(key, { ignoreSearch: request.mode === 'navigate' });
+    let hit;
+    if (request.mode === 'navigate') {
+      // The page itself, whatever its address inside the scope. A start while a newer
+      // version waits gets that version's page, and its files below; pages already
+      // running keep theirs.
+      let from = cache;
+      if (self.registration.waiting) {
+        const newer = (await caches.keys()).filter((n) => n.startsWith('tilvora-') && n !== build.cache);
+        if (newer.length) from = await caches.open(newer[newer.length - 1]);
+      }
+      hit = await from.match('./', { ignoreSearch: true });
+    } else {
+      hit = (await cache.match(request)) || (await caches.match(request));
+    }
     if (hit) return hit;
     const response = await fetch(request);
     if (response.ok && /\/boards-[a-z]+\.[0-9a-f]+\.json$/.test(url.pathname)) {
