@@ -141,11 +141,10 @@ Module['preRun'] = [].concat(Module['preRun'] || []);
     }
     if (text.indexOf('"completedLevels":["') < 0) return;
     persistAsked = true;
-    navigator.storage.persist().then(function (granted) {
-      Module['tilvoraStorage'].persisted = granted;
-    }, function () {
-      Module['tilvoraStorage'].persisted = false;
-    });
+    var answer = function (granted) { Module['tilvoraStorage'].persisted = !!granted; };
+    var ask = function (already) { return already ? true : navigator.storage.persist(); };
+    (navigator.storage.persisted ? navigator.storage.persisted().then(ask) : navigator.storage.persist())
+      .then(answer, function () { answer(false); });
   }
 
   function written(path) {
