@@ -488,12 +488,20 @@ async function main() {
 
     // The back key while an advert is up: the advert stays, the game goes to the main
     // screen beneath it, the page stays.
-    await game.tapNamed('ContinueButton');
-    r = await game.waitUntil('expect screen game');
-    if (check('the continue card opens the next level', r === '', r)) {
+    // The simulated network fills nine requests in ten, and a run whose first rewarded
+    // load fails offers none: another start is another run.
+    let advert = false;
+    for (let run = 0; run < 4 && !advert; run++) {
+      if (run > 0) {
+        await game.page.reload({ waitUntil: 'domcontentloaded' });
+        require_('the page starts again for another advert', await game.started(), pageErrors.join('\n'));
+        await game.waitUntil('expect screen main');
+      }
+      await game.tapNamed('ContinueButton');
+      r = await game.waitUntil('expect screen game');
+      require_('the continue card opens the next level', r === '', r);
       await sleep(800);
-      let advert = false;
-      for (let attempt = 0; attempt < 10 && !advert; attempt++) {
+      for (let attempt = 0; attempt < 4 && !advert; attempt++) {
         await game.tapNamed('RewardVideoButton');
         await sleep(300);
         if (await game.tapNamed('WatchVideoButton')) {
@@ -501,6 +509,8 @@ async function main() {
         }
         if (!advert) await sleep(700);
       }
+    }
+    {
       if (check('a rewarded advert comes up', advert)) {
         await game.shot('advert');
         await game.back();
