@@ -705,6 +705,17 @@ async function otherScreens() {
       check(`${name}: with the first level of ${code} on the board`, r === '', r);
       await sleep(800);
       await game.shot(`${name}-game`);
+      if (name === 'landscape') {
+        // Back from the game to the main screen, and from there out of the page.
+        await game.back();
+        r = await game.waitUntil('expect screen main', 3000);
+        check('landscape: the back gesture on the game screen goes to the main screen', r === '', r);
+        await sleep(700);  // the slide ends
+        await game.page.goBack({ timeout: 3000 }).catch(() => {});
+        let left = false;
+        for (let i = 0; i < 60 && !left; i++, await sleep(50)) left = !game.page.url().startsWith(url);
+        check(`landscape: the back gesture on the main screen leaves the page (${game.page.url()})`, left);
+      }
       await context.close();
     }
   } finally {
