@@ -5,6 +5,8 @@
 
 #include "base/log.h"
 #include "base/text.h"
+#include "game/builders.h"
+#include "game/theme.h"
 #include "platform/audio.h"
 #include "platform/button.h"
 #include "platform/canvas.h"
@@ -219,6 +221,41 @@ GameObject* BuildRingDemo(Engine& engine) {
     return canvas;
 }
 
+// The game's icon: the first letters of the logo as a 2 x 2 board of its tiles on the
+// deep background, square at any size. `maskable` keeps the tiles inside the circle a
+// launcher may cut the icon to (the middle 80 %), with the background to the edges.
+GameObject* BuildIcon(Engine& engine, bool maskable) {
+    Scene& scene = engine.scene();
+    GameObject* canvas = scene.CreateUIObject("Canvas");
+    canvas->AddComponent<Canvas>();
+    auto* scaler = canvas->AddComponent<CanvasScaler>();
+    scaler->referenceResolution = {1000, 1000};
+    scaler->matchWidthOrHeight = 0.5f;
+    build::Background(scene, "Background", canvas);
+
+    const float board = maskable ? 500.0f : 720.0f;
+    const float gap = board * 0.06f;
+    const float tile = (board - gap) / 2;
+    GameObject* tiles = build::Node(scene, "IconBoard", canvas);
+    build::Place(tiles, {0.5f, 0.5f}, {board, board});
+    const char* letters[] = {"T", "I", "L", "V"};
+    for (int i = 0; i < 4; ++i) {
+        const bool accent = i == 3;  // the logo's amber V
+        GameObject* t = build::Card(scene, Format("IconTile{0}", std::to_string(i)), tiles,
+                                    accent ? theme::kAmber : theme::kCream, true);
+        const float x = (i % 2) * (tile + gap) + tile / 2;
+        const float y = -((i / 2) * (tile + gap) + tile / 2);
+        build::Place(t, {0, 1}, {tile, tile}, {x, y});
+        GameObject* label = build::Label(scene, Format("IconLetter{0}", std::to_string(i)), t, letters[i],
+                                         build::TextStyle::Letter);
+        Text* letter = label->GetComponent<Text>();
+        letter->fontSize = tile * theme::kLetterFraction;
+        letter->color = accent ? theme::kWhite : theme::kInk;
+        build::Stretch(label);
+    }
+    return canvas;
+}
+
 }  // namespace
 
 bool BuildDemo(const std::string& name, Engine& engine, AudioOutput& audio) {
@@ -230,7 +267,11 @@ bool BuildDemo(const std::string& name, Engine& engine, AudioOutput& audio) {
         BuildRingDemo(engine);
         return true;
     }
-    log::Error(Format("Unknown demo \"{0}\"; the demos are: engine, ring.", name));
+    if (name == "icon" || name == "icon-maskable") {
+        BuildIcon(engine, name == "icon-maskable");
+        return true;
+    }
+    log::Error(Format("Unknown demo \"{0}\"; the demos are: engine, ring, icon, icon-maskable.", name));
     return false;
 }
 

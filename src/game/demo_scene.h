@@ -15,7 +15,8 @@ class GameObject;
 GameObject* BuildDemoScene(Engine& engine, AudioOutput& audio);
 
 // Builds the demo scene called `name` ("" or "engine": the scene above; "ring": the
-// progress ring at 0, 25, 50, 75 and 100 %). An unknown name is logged as an error
+// progress ring at 0, 25, 50, 75 and 100 %; "icon" and "icon-maskable": the game's icon,
+// square at the screen's size, for the web build's manifest). An unknown name is logged as an error
 // and builds nothing: returns false.
 bool BuildDemo(const std::string& name, Engine& engine, AudioOutput& audio);
 

@@ -53,7 +53,8 @@ public:
 
     void Quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
-    // Forgets a request (the headless exerciser carries on as a player who came back).
+    // Forgets a request: a browser page leaves quitting to the browser, and the headless
+    // exerciser carries on as a player who came back.
     void ClearQuitRequest() { quitRequested_ = false; }
 
     ScreenInfo& screen() { return screen_; }

@@ -1,10 +1,13 @@
 #include "platform/sdl/web_app.h"
 
+#include <SDL.h>
 #include <emscripten.h>
 
 #include <string>
 #include <utility>
 
+#include "platform/application.h"
+#include "platform/engine.h"
 #include "platform/script.h"
 #include "platform/sdl/app.h"
 
@@ -19,6 +22,15 @@ std::string g_reply;
 
 void Frame() {
     g_frame();
+    // The back key on the main screen quits; a page cannot close itself, so the page
+    // is asked to leave (it goes back in the browser's history).
+    Application& application = g_app->engine().application();
+    if (application.quitRequested()) {
+        application.ClearQuitRequest();
+        EM_ASM({
+            if (Module['onQuit']) Module['onQuit']();
+        });
+    }
     if (!g_firstFrameShown) {
         g_firstFrameShown = true;
         EM_ASM({
@@ -46,6 +58,19 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE const char* tilvora_scene_json() {
     g_reply = g_app ? g_app->script().DumpScene() : std::string("null");
     return g_reply.c_str();
+}
+
+// The browser's back button or the phone's back gesture: the game's back key.
+EMSCRIPTEN_KEEPALIVE void tilvora_back_key() {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.state = SDL_PRESSED;
+    e.key.keysym.sym = SDLK_AC_BACK;
+    e.key.keysym.scancode = SDL_SCANCODE_AC_BACK;
+    SDL_PushEvent(&e);
+    e.type = SDL_KEYUP;
+    e.key.state = SDL_RELEASED;
+    SDL_PushEvent(&e);
 }
 
 EMSCRIPTEN_KEEPALIVE const char* tilvora_expect(const char* line) {

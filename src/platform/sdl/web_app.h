@@ -12,7 +12,9 @@
 //   Module.ccall('tilvora_scene_json', 'string')          the scene as the script `dump` gives it
 //   Module.ccall('tilvora_expect', 'string', ['string'], ['expect screen main'])
 //       runs one `expect ...` script line: "" when it holds, else what was there
-// The page learns of the first drawn frame through Module.onFirstFrame().
+// The page learns of the first drawn frame through Module.onFirstFrame(), and of a
+// request to quit (the back key on the main screen) through Module.onQuit().
+// Module.ccall('tilvora_back_key') presses the game's back key (the browser's back).
 #include <functional>
 
 namespace tilvora::sdl {

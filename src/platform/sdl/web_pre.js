@@ -6,6 +6,13 @@
 // (debounced, asynchronous: the frame never waits), and at once when the page is hidden.
 //
 // Module.tilvoraStorage.idle() tells whether everything written has reached storage.
+// Once save.dat lists a completed level the browser is asked, once, to keep the storage
+// (navigator.storage.persist(); Module.tilvoraStorage.persisted tells the answer).
+//
+// The boards come one package per language (Module.tilvoraBoardPackages: code -> file,
+// written into the page by the build): the stored language's before main() runs, another
+// one the moment the player picks it (the frames wait for it, a moment at most), and at a
+// first start the browser's own language in the background.
 // The insets of a notch or a home bar (the page is drawn under them) reach the game as
 // --safe-area, in the canvas's pixels.
 function tilvoraSafeArea() {
@@ -62,13 +69,100 @@ Module['preRun'] = [].concat(Module['preRun'] || []);
     if (!timer) timer = setTimeout(flush, delayMs);
   }
 
+  // --- boards, one package per language ---
+  var boards = {};  // code -> 'ready' or the promise of its package
+  Module['tilvoraBoardsLoaded'] = [];
+
+  function loadBoards(lang) {
+    var packages = Module['tilvoraBoardPackages'] || {};
+    var url = packages[lang];
+    if (!url) return Promise.resolve(false);
+    if (boards[lang] === 'ready') return Promise.resolve(true);
+    if (boards[lang]) return boards[lang];
+    boards[lang] = fetch(url).then(function (response) {
+      if (!response.ok) throw new Error(url + ': ' + response.status);
+      return response.json();
+    }).then(function (files) {
+      var dir = '/content/boards/' + lang;
+      FS.mkdirTree(dir);
+      Object.keys(files).forEach(function (name) {
+        if (/^[A-Za-z0-9_]+$/.test(name)) FS.writeFile(dir + '/' + name, files[name]);
+      });
+      boards[lang] = 'ready';
+      Module['tilvoraBoardsLoaded'].push(url);
+      return true;
+    }).catch(function (err) {
+      delete boards[lang];
+      console.error('Tilvora: the boards of "' + lang + '" could not be loaded: ' + err.message);
+      return false;
+    });
+    return boards[lang];
+  }
+
+  function storedLanguage() {
+    try {
+      var text = FS.readFile(dataDir + '/preferences.txt', { encoding: 'utf8' });
+      var found = /(?:^|\n)language=([a-z]+)/.exec(text);
+      return found ? found[1] : null;
+    } catch (e) {
+      return null;
+    }
+  }
+
+  // A language picked in the game: its boards before the next frame.
+  function languageMayHaveChanged() {
+    var lang = storedLanguage();
+    if (!lang || boards[lang] === 'ready' || !(Module['tilvoraBoardPackages'] || {})[lang]) return;
+    var paused = typeof Browser !== 'undefined' && Browser.mainLoop && Browser.mainLoop.func;
+    if (paused) Browser.mainLoop.pause();
+    loadBoards(lang).then(function () {
+      if (paused) Browser.mainLoop.resume();
+    });
+  }
+
+  Module['tilvoraPrefetchBoards'] = function () {
+    if (storedLanguage()) return;
+    var codes = Object.keys(Module['tilvoraBoardPackages'] || {});
+    var wanted = (navigator.languages || [navigator.language || 'en']).map(function (l) {
+      return String(l).slice(0, 2).toLowerCase();
+    }).filter(function (l) { return codes.indexOf(l) >= 0; })[0] || 'en';
+    loadBoards(wanted);
+  };
+
+  // --- keeping the storage ---
+  var persistAsked = false;
+  function progressMayHaveChanged() {
+    if (persistAsked || !navigator.storage || !navigator.storage.persist) return;
+    var text;
+    try {
+      text = FS.readFile(dataDir + '/save.dat', { encoding: 'utf8' });
+    } catch (e) {
+      return;
+    }
+    if (text.indexOf('"completedLevels":["') < 0) return;
+    persistAsked = true;
+    var answer = function (granted) { Module['tilvoraStorage'].persisted = !!granted; };
+    var ask = function (already) { return already ? true : navigator.storage.persist(); };
+    (navigator.storage.persisted ? navigator.storage.persisted().then(ask) : navigator.storage.persist())
+      .then(answer, function () { answer(false); });
+  }
+
+  function written(path) {
+    if (path === dataDir + '/preferences.txt') languageMayHaveChanged();
+    else if (path === dataDir + '/save.dat') progressMayHaveChanged();
+  }
+
   // Every way a file in the data folder changes passes through one of these.
   function watchWrites() {
     function wrap(name, changedPath) {
       var original = FS[name];
       FS[name] = function () {
         var result = original.apply(this, arguments);
-        if (under(changedPath.apply(null, arguments))) schedule();
+        var path = changedPath.apply(null, arguments);
+        if (under(path)) {
+          schedule();
+          written(name === 'rename' ? arguments[1] : path);
+        }
         return result;
       };
     }
@@ -81,6 +175,7 @@ Module['preRun'] = [].concat(Module['preRun'] || []);
   }
 
   Module['tilvoraStorage'] = {
+    persisted: null,
     idle: function () { return !timer && !syncing && !again; },
     flush: flush,
     syncs: function () { return synced; },
@@ -93,6 +188,11 @@ Module['preRun'] = [].concat(Module['preRun'] || []);
     FS.syncfs(true, function (err) {
       if (err) console.error('Tilvora: the stored data folder could not be read: ' + err);
       watchWrites();
+      var lang = storedLanguage();
+      if (lang) {
+        addRunDependency('tilvora-boards');
+        loadBoards(lang).then(function () { removeRunDependency('tilvora-boards'); });
+      }
       removeRunDependency('tilvora-data');
     });
   });
