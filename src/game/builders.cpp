@@ -166,6 +166,32 @@ Parts StyledButton(Scene& scene, std::string name, GameObject* parent, std::stri
 
 }  // namespace
 
+namespace {
+
+// A label on a dark-ink fill turns white while its button is disabled: the disabled tint
+// darkens the fill, and dark letters would vanish on it.
+class LabelFollowsButton final : public Component {
+    TILVORA_COMPONENT(LabelFollowsButton)
+
+public:
+    Ref<Button> button;
+    Ref<Text> label;
+    Color normal = theme::kInk;
+    Color disabled = theme::kWhite;
+
+    void LateUpdate() override {
+        if (!button || !label) return;
+        Color want = button->IsInteractable() ? normal : disabled;
+        if (label->color != want) label->color = want;
+    }
+    void VisitRefs(RefVisitor& v) override {
+        v(button);
+        v(label);
+    }
+};
+
+}  // namespace
+
 PillButtonParts PillButton(Scene& scene, std::string name, GameObject* parent, std::string label,
                            ButtonStyle style) {
     auto parts = StyledButton<PillButtonParts>(scene, std::move(name), parent, theme::kPicPill,
@@ -173,7 +199,13 @@ PillButtonParts PillButton(Scene& scene, std::string name, GameObject* parent, s
     GameObject* text = Label(scene, "Label", parts.object, std::move(label), LabelStyle(style));
     Stretch(text, {40, 40, 0, 0});
     parts.label = text->GetComponent<Text>();
-    ShrinkToFit(parts.label, 28);
+    ShrinkToFit(parts.label, theme::kFontMinimum);
+    parts.label->allCaps = true;  // every button label is in capitals, whatever its table says
+    if (style != ButtonStyle::Secondary) {
+        auto* follow = parts.object->AddComponent<LabelFollowsButton>();
+        follow->button = parts.button;
+        follow->label = parts.label;
+    }
     return parts;
 }
 
@@ -213,6 +245,12 @@ BadgeParts CategoryBadge(Scene& scene, std::string name, GameObject* parent, flo
     parts.glyph = glyph->GetComponent<Text>();
     parts.glyph->fontSize = size * 0.52f;
     parts.glyph->wrap = false;
+    parts.glyph->color = theme::kOnLight;  // every badge colour is light
+    // Icons that are pictures rather than glyphs (the daily puzzle's calendar).
+    GameObject* picture = Node(scene, "Picture", parts.object);
+    Stretch(picture, {size * 0.22f, size * 0.22f, size * 0.22f, size * 0.22f});
+    AddImage(picture, "", theme::kOnLight);
+    picture->SetActive(false);
     return parts;
 }
 

@@ -162,6 +162,11 @@ GameScene BuildGameScene(Engine& engine, AudioOutput& audio, const GameSceneOpti
     GameObject* adsObject = scene.CreateObject("Ads");
     AdsController* ads = adsObject->AddComponent<AdsController>();
     ads->ApplyConfiguration(AdsConfiguration::Load(engine.resources(), options.ads));
+    ads->houseAdvert.ground = theme::kCream;
+    ads->houseAdvert.ink = theme::kInk;
+    ads->houseAdvert.accent = theme::kAmber;
+    ads->houseAdvert.screen = theme::kBackgroundDeep;
+    ads->houseAdvert.screenText = theme::kWhite;
     out.ads = ads;
     scene.CreateObject("Notifications")->AddComponent<NotificationController>();
 

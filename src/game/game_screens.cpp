@@ -68,7 +68,7 @@ Modal BuildModal(Scene& scene, GameObject* parent, const std::string& name, cons
     m.question = question->GetComponent<Text>();
     m.question->lineSpacing = 1.15f;
     m.question->bestFit = true;
-    m.question->minFontSize = 30;
+    m.question->minFontSize = theme::kFontMinimum;
 
     m.yes = build::PillButton(scene, yesName, card, "", ButtonStyle::Primary);
     build::Place(m.yes.object, {0.5f, 0}, {370, theme::kButtonHeight}, {-200, 70}, {0.5f, 0});
@@ -124,7 +124,8 @@ class HintLetterLook final : public Component {
 
 public:
     Color background = theme::kHintLetter;
-    Color letter = theme::kWhite;
+    Color letter = theme::kOnLight;
+    std::string sprite = std::string(theme::kPicTileHint);
 
     void LateUpdate() override {
         auto* grid = GetComponent<WordGrid>();
@@ -136,7 +137,8 @@ public:
                 LetterTile* tile = shown ? shown->GetComponent<LetterTile>() : nullptr;
                 if (!tile) continue;
                 bool hint = state && IsUnfoundHint(*state, word, static_cast<int>(i));
-                Paint(*tile, hint ? background : tile->backgroundNormalColor, hint ? letter : tile->letterNormalColor);
+                Paint(*tile, hint ? background : tile->backgroundNormalColor, hint ? letter : tile->letterNormalColor,
+                      hint ? sprite : tile->normalSprite);
             }
     }
 
@@ -150,8 +152,9 @@ private:
         }
         return false;
     }
-    static void Paint(LetterTile& tile, Color back, Color front) {
+    static void Paint(LetterTile& tile, Color back, Color front, const std::string& picture) {
         if (Image* image = tile.backgroundImage.get(); image && image->color != back) image->color = back;
+        if (Image* image = tile.backgroundImage.get(); image && image->sprite != picture) image->sprite = picture;
         if (Text* text = tile.letterText.get(); text && text->color != front) text->color = front;
     }
 };
@@ -193,9 +196,11 @@ LetterTile* BuildLetterTileTemplate(Scene& scene, GameObject* templates) {
     lt->backgroundNormalColor = theme::kCream;
     lt->backgroundSelectedColor = theme::kAmber;
     lt->letterNormalColor = theme::kInk;
-    lt->letterSelectedColor = theme::kWhite;
+    lt->letterSelectedColor = theme::kOnLight;
     lt->normalSprite = std::string(theme::kPicCard);
-    lt->selectedSprite = std::string(theme::kPicCard);
+    // A traced tile wears a thick dark border as well as the amber: the states stay
+    // apart for eyes that do not tell the colours apart.
+    lt->selectedSprite = std::string(theme::kPicTileTraced);
     lt->SetSelected(false);
     return lt;
 }
@@ -252,7 +257,7 @@ GameScreenParts BuildGameScreen(Scene& scene, GameObject* parent, GameObject* te
     build::PlaceTop(level, kLevelTop, kLevelHeight, 120);
     Text* levelText = level->GetComponent<Text>();
     levelText->bold = true;
-    build::ShrinkToFit(levelText, 24);
+    build::ShrinkToFit(levelText, theme::kFontMinimum);
     screen->levelText = levelText;
 
     // --- word grid: answer rows grow downwards from the top of their area
@@ -298,7 +303,7 @@ GameScreenParts BuildGameScreen(Scene& scene, GameObject* parent, GameObject* te
     traced->AddComponent<ContentSizeFitter>()->horizontalFit = ContentSizeFitter::FitMode::PreferredSize;
     GameObject* tracedText = build::Label(scene, "SelectedWordText", traced, "", TextStyle::Heading);
     Text* selected = tracedText->GetComponent<Text>();
-    selected->color = theme::kWhite;
+    selected->color = theme::kOnLight;
     selected->wrap = false;
     selected->fontSize = 64;
     screen->selectedWordText = selected;
@@ -310,9 +315,10 @@ GameScreenParts BuildGameScreen(Scene& scene, GameObject* parent, GameObject* te
     build::Stretch(infoLabel, {40, 40, 10, 10});
     Text* infoText = infoLabel->GetComponent<Text>();
     infoText->bold = true;
-    infoText->fontSize = 38;
+    infoText->color = theme::kOnLight;
+    infoText->fontSize = 40;
     infoText->bestFit = true;
-    infoText->minFontSize = 26;
+    infoText->minFontSize = theme::kFontMinimum;
     screen->infoText = infoText;
     screen->infoTextPanel = info;
     info->SetActive(false);
@@ -352,8 +358,8 @@ GameScreenParts BuildGameScreen(Scene& scene, GameObject* parent, GameObject* te
     build::Place(hint.object, {0.5f, 0}, {680, theme::kButtonHeight}, {-80, kBottomBar}, {0.5f, 0});
     hint.label->gameObject()->SetName("HintButtonText");
     build::Stretch(hint.label->gameObject(), {136, 44, 0, 0});
-    GameObject* bulb = build::Icon(scene, "HintIcon", hint.object, theme::kPicStar, theme::kInk, 64);
-    build::Place(bulb, {0, 0.5f}, {64, 64}, {52, 0}, {0, 0.5f});
+    GameObject* bulb = build::Icon(scene, "HintIcon", hint.object, theme::kPicBulb, theme::kInk, 76);
+    build::Place(bulb, {0, 0.5f}, {76, 76}, {46, 0}, {0, 0.5f});
     screen->hintBtnText = hint.label;
     parts.hintButton = hint.button;
 
@@ -361,7 +367,7 @@ GameScreenParts BuildGameScreen(Scene& scene, GameObject* parent, GameObject* te
     build::Place(video.object, {0.5f, 0}, {theme::kButtonHeight, theme::kButtonHeight}, {350, kBottomBar}, {0.5f, 0});
     video.background->color = theme::kTeal;
     video.icon->gameObject()->SetActive(false);
-    GameObject* playGlyph = build::Label(scene, "RewardVideoGlyph", video.object, "\u25B6", TextStyle::ButtonLight);
+    GameObject* playGlyph = build::Label(scene, "RewardVideoGlyph", video.object, "\u25B6", TextStyle::Button);
     build::Stretch(playGlyph, {10, 0, 0, 0});
     playGlyph->GetComponent<Text>()->fontSize = 60;
     video.button->onClick.AddListener(screen, &UIScreenGame::showRewardedVideoPanelClicked);
@@ -449,13 +455,13 @@ UIScreenCompleteOverlay* BuildCompleteOverlay(Scene& scene, GameObject* parent) 
     overlay->categoryLevelText = levelText;
 
     GameObject* plus = build::Card(scene, "PlusOneHint", card, theme::kTeal, false);
-    build::Place(plus, {0.5f, 1}, {440, 120});
-    GameObject* plusStar = build::Icon(scene, "PlusOneHintStar", plus, theme::kPicStar, theme::kWhite, 64);
-    build::Place(plusStar, {0, 0.5f}, {64, 64}, {44, 0}, {0, 0.5f});
-    GameObject* plusLabel = build::Label(scene, "PlusOneHintText", plus, "", TextStyle::ButtonLight);
-    build::Stretch(plusLabel, {120, 30, 0, 0});
+    build::Place(plus, {0.5f, 1}, {620, 120});
+    GameObject* plusBulb = build::Icon(scene, "PlusOneHintBulb", plus, theme::kPicBulb, theme::kOnLight, 76);
+    build::Place(plusBulb, {0, 0.5f}, {76, 76}, {36, 0}, {0, 0.5f});
+    GameObject* plusLabel = build::Label(scene, "PlusOneHintText", plus, "", TextStyle::Button);
+    build::Stretch(plusLabel, {116, 30, 0, 0});
     Text* plusText = plusLabel->GetComponent<Text>();
-    build::ShrinkToFit(plusText, 26);
+    build::ShrinkToFit(plusText, theme::kFontMinimum);
     overlay->plusOneHintText = plus;
     overlay->plusOneHintLabel = plusText;
     plus->SetActive(false);

@@ -42,6 +42,11 @@ void TranslationManager::CreateRussianTranslations() {
     SetTranslation(RU, COUNTRIES, "СТРАНЫ");
     SetTranslation(RU, VERBS, "ГЛАГОЛЫ");
     SetTranslation(RU, CLASSICBOOKS1, "КЛАССИЧЕСКИЕ");
+    // The game's own texts.
+    SetTranslation(RU, NEXT_PUZZLE_IN, "НОВЫЙ ПАЗЛ ЧЕРЕЗ");
+    SetTranslation(RU, AD_LABEL, "Реклама");
+    SetTranslation(RU, HOUSE_AD_TEXT, "Без рекламы, все категории");
+    SetTranslation(RU, HOUSE_AD_BUTTON, "СКАЧАТЬ");
 }
 
 }  // namespace tilvora

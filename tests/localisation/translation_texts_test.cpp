@@ -64,7 +64,8 @@ TEST(TranslationTexts, EachLanguageHoldsOnlyTheListedKeys) {
 // The published counts per language include the entries whose title is a person's
 // name (seven performers in en and tr, and the writer's two in tr); those are
 // configuration of categories we do not ship. Added are the titles of the eight
-// categories a language gained beyond the published tables.
+// categories a language gained beyond the published tables, and the game's own keys
+// (the countdown's caption, the stand-in adverts' texts) in every language.
 TEST(TranslationTexts, EntryCountsAreThePublishedOnesLessThePersonNames) {
     struct Count {
         std::string_view lang;
@@ -74,9 +75,10 @@ TEST(TranslationTexts, EntryCountsAreThePublishedOnesLessThePersonNames) {
     };
     const Count counts[] = {{"en", 86, 7, 0}, {"tr", 73, 9, 0}, {"de", 45, 0, 0}, {"fr", 44, 0, 0},
                             {"es", 42, 0, 8}, {"pt", 42, 0, 0}, {"it", 46, 0, 8}, {"ru", 38, 0, 0}};
+    constexpr std::size_t kOwnKeys = 4;
     for (const auto& c : counts) {
         EXPECT_EQ(TranslationManager::Table().at(std::string(c.lang)).size(),
-                  c.published - c.personNames + c.addedTitles)
+                  c.published - c.personNames + c.addedTitles + kOwnKeys)
             << c.lang;
     }
 }

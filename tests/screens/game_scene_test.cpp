@@ -45,7 +45,7 @@ TEST(LevelOption, ParsesCategoryAndIndex) {
     }
 }
 
-TEST(CategoryIcons, EveryShippedIconHasItsOwnSymbol) {
+TEST(CategoryIcons, EveryShippedIconHasItsOwnSymbolOrPicture) {
     const char* source = std::getenv("TILVORA_SOURCE_DIR");
     if (!source) GTEST_SKIP() << "TILVORA_SOURCE_DIR is set by CTest";
     std::ifstream in(std::filesystem::path(source) / "content" / "categories.json");
@@ -56,7 +56,8 @@ TEST(CategoryIcons, EveryShippedIconHasItsOwnSymbol) {
     const CategoryIconLook fallback = CategoryIconFor("no such icon");
     for (const std::string& icon : icons) {
         SCOPED_TRACE(icon);
-        EXPECT_NE(CategoryIconFor(icon).symbol, fallback.symbol);
+        const CategoryIconLook look = CategoryIconFor(icon);
+        EXPECT_TRUE(!look.picture.empty() || look.symbol != fallback.symbol);
     }
 }
 

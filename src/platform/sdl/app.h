@@ -83,6 +83,8 @@ public:
     void PointerUp(glm::vec2 position) override;
     void BackKey() override;
     bool Screenshot(const std::string& path, std::string& error) override;
+    bool MatchesGolden(const std::string& golden, const std::string& diffPath, bool renew,
+                       std::string& detail) override;
     std::string ResolveShotPath(const std::string& path) const override;
 
 private:
