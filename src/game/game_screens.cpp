@@ -74,6 +74,7 @@ Modal BuildModal(Scene& scene, GameObject* parent, const std::string& name, cons
     build::Place(m.yes.object, {0.5f, 0}, {370, theme::kButtonHeight}, {-200, 70}, {0.5f, 0});
     m.no = build::PillButton(scene, noName, card, "", ButtonStyle::Secondary);
     build::Place(m.no.object, {0.5f, 0}, {370, theme::kButtonHeight}, {200, 70}, {0.5f, 0});
+    build::ShareTextSize(card, {m.yes.label, m.no.label});
     m.panel->SetActive(false);
     return m;
 }
@@ -96,15 +97,21 @@ void AddRewardVideoStates(Animator* animator) {
 // Keeps the answer rows in the vertical middle of their area: the rows grow downwards
 // from the top of the word grid, so the whole grid moves down by half the room they leave;
 // rows taller than the area shrink the grid (flights aim at world positions, so they follow).
+// Before shrinking, a level's slots get smaller so more words share a row: the rows use
+// the width first, and the letters keep as large as the area allows.
 class CentreRowsInArea final : public Component {
     TILVORA_COMPONENT(CentreRowsInArea)
 
 public:
     Ref<RectTransform> rows;
+    Ref<WordGrid> grid;
     float top = 0;     // of the area, from the screen's top
     float height = 0;  // of the area
+    float largestSlot = 84;
+    float smallestSlot = 60;
 
     void LateUpdate() override {
+        FitSlotsToLevel();
         RectTransform* rt = rectTransform();
         if (!rt || !rows) return;
         float content = rows->size().y;
@@ -113,7 +120,45 @@ public:
         float room = std::max(0.0f, height - content * scale);
         rt->SetAnchoredPosition({rt->anchoredPosition().x, -(top + room * 0.5f)});
     }
-    void VisitRefs(RefVisitor& v) override { v(rows); }
+    void VisitRefs(RefVisitor& v) override {
+        v(rows);
+        v(grid);
+    }
+
+    // The rows' height for slots of `slot`, packed by the word grid's own rule.
+    static float RowsHeight(const std::vector<std::u16string>& words, float slot, float width, const WordGrid& g) {
+        int rowsUsed = words.empty() ? 0 : 1;
+        float running = 0;
+        for (std::size_t i = 0; i < words.size(); ++i) {
+            const float letters = static_cast<float>(words[i].size());
+            float w = slot * letters + g.spaceBetweenLetters * (letters - 1);
+            if (i > 0) w += g.spaceBetweenWords;
+            if (i > 0 && running + w > width) {
+                ++rowsUsed;
+                running = 0;
+            }
+            running += w;
+        }
+        return rowsUsed * slot + std::max(0, rowsUsed - 1) * g.spaceBetweenRows;
+    }
+
+private:
+    void FitSlotsToLevel() {
+        WordGrid* g = grid.get();
+        RectTransform* container = g ? g->tileContainer.get() : nullptr;
+        const BoardState* state = GameManager::Exists() ? GameManager::Instance()->ActiveBoardState() : nullptr;
+        if (!g || !container || !state || g->currentWords != state->words || g->currentWords == fittedWords_) return;
+        if (GameManager::Instance()->AnimatingWord()) return;
+        fittedWords_ = g->currentWords;
+        const float width = container->size().x;
+        float slot = largestSlot;
+        while (slot > smallestSlot && RowsHeight(g->currentWords, slot, width, *g) > height) slot -= 2;
+        if (std::abs(slot - g->tileSize) < 0.5f) return;
+        g->tileSize = slot;
+        g->Setup(*state);
+    }
+
+    std::vector<std::u16string> fittedWords_;
 };
 
 // Revealed hint letters of words still to be found wear their own look in the answer
@@ -288,6 +333,8 @@ GameScreenParts BuildGameScreen(Scene& scene, GameObject* parent, GameObject* te
     gridArea->AddComponent<HintLetterLook>();
     auto* centring = gridArea->AddComponent<CentreRowsInArea>();
     centring->rows = tileContainer->rectTransform();
+    centring->grid = wordGrid;
+    centring->largestSlot = wordGrid->tileSize;
     centring->top = kGridTop;
     centring->height = kGridHeight;
 

@@ -87,6 +87,7 @@ ListParts ScrollList(Scene& scene, const std::string& name, GameObject* screen, 
     ListParts parts;
     parts.view = build::Node(scene, name, screen);
     build::Stretch(parts.view, {40, 40, top, 0});
+    build::CapWidth(parts.view, theme::kColumnMax - 80, 40);
     // Catches drags that start between entries.
     build::AddImage(parts.view, theme::kPicRounded, Color(1, 1, 1, 0), true);
     parts.view->AddComponent<RectMask>();
@@ -191,8 +192,9 @@ UIScreenMain* BuildMain(Scene& scene, GameObject* parent) {
     ring->gameObject()->SetName("MainProgressRing");
     build::Place(ring->gameObject(), {0.5f, 1}, {look.size, look.size}, {0, 0}, {0.5f, 1});
     main->progressRing = ring;
-    Text* complete = Caption(scene, "CompleteText", middle, "", TextStyle::Secondary);
-    build::PlaceTop(complete->gameObject(), look.size + 12, 64);
+    // The caption hangs under the ring (as wide as the column), so the two move together.
+    Text* complete = Caption(scene, "CompleteText", ring->gameObject(), "", TextStyle::Secondary);
+    build::PlaceTop(complete->gameObject(), look.size + 12, 64, -(kColumn - look.size) / 2);
     complete->fontSize = 40;
     complete->bold = true;
     main->completeText = complete;
@@ -244,6 +246,9 @@ UIScreenMain* BuildMain(Scene& scene, GameObject* parent) {
     nextIn->gameObject()->SetActive(false);
     GameObject* calendar = build::Icon(scene, "DailyPuzzleCalendar", daily.object, theme::kPicCalendar, theme::kAmber, 78);
     build::Place(calendar, {0, 0.5f}, {78, 78}, {72, 0});
+    // Tall screens: the column grows a little and spreads its gaps instead of leaving
+    // empty bands above and below.
+    build::FillHeight(column, {logo, ring->gameObject(), card, categories.object, daily.object}, 190, 40);
     auto* dailyButton = daily.object->AddComponent<DailyPuzzleButton>();
     dailyButton->labelText = daily.label;
     dailyButton->timeText = time;
@@ -441,6 +446,8 @@ UIScreenGeneralInfo* BuildGeneralInfo(Scene& scene, GameObject* parent) {
     auto twitter = build::PillButton(scene, "TwitterButton", body, "Twitter", ButtonStyle::Secondary);
     build::Place(twitter.object, {0.5f, 1}, {355, 130}, {355 / 2.0f + 15, -960}, {0.5f, 1});
     twitter.button->onClick.AddListener(info, &UIScreenGeneralInfo::OpenTwitterLink);
+    build::ShareTextSize(body, {facebook.label, twitter.label});
+    build::ShareTextSize(store.object, {store.label, pro.label});
     auto privacy = build::PillButton(scene, "PrivacyPolicyButton", body, "", ButtonStyle::Secondary);
     build::Place(privacy.object, {0.5f, 1}, {kColumn - 120, 120}, {0, -1125}, {0.5f, 1});
     privacy.background->color = Color(1, 1, 1, 0.06f);
@@ -502,6 +509,7 @@ UIScreenLanguages* BuildLanguages(Scene& scene, GameObject* parent) {
     stack->childControlHeight = true;
     stack->childForceExpandWidth = true;
     stack->childForceExpandHeight = false;
+    build::FillHeight(column, {logo, globe.object, panel}, 60, 60, 1.15f, 100);
     auto* buttons = panel->AddComponent<LanguageButtonsPanel>();
     buttons->selectLanguageButtonTemplate = BuildLanguageTemplate(scene, Templates(scene, "LanguageTemplates", screen));
     return languages;

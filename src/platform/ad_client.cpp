@@ -764,7 +764,7 @@ void AdClient::BuildOverlay() {
     body->GetComponent<Text>()->bestFit = true;
     body->GetComponent<Text>()->minFontSize = 36;
 
-    GameObject* unit = MakeLabel(s, root, "AdFullScreenUnit", "", 30, false, house_.screenText);
+    GameObject* unit = MakeLabel(s, root, "AdFullScreenUnit", "", 34, false, house_.screenText);
     unit->SetActive(false);
 
     GameObject* countdown = MakeLabel(s, root, "AdCountdown", "", 52, true, house_.accent);
@@ -921,7 +921,7 @@ GameObject* AdClient::BuildBannerView(AdPosition position, const std::string& ad
         t->wrap = false;
     }
     // The unit id is for the log and for scripts, not for the player.
-    GameObject* unit = MakeLabel(s, strip, "AdBannerUnit", adUnitId, 22, false, house_.ink);
+    GameObject* unit = MakeLabel(s, strip, "AdBannerUnit", adUnitId, 34, false, house_.ink);
     unit->SetActive(false);
     PaintBanner(*strip);
     strip->SetActive(false);

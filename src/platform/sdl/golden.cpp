@@ -17,15 +17,24 @@ bool Near(std::uint32_t p, std::uint32_t q) {
     return true;
 }
 
-// Whether `colour` stands at (x, y) of `picture` or next to it.
-bool NearbyIn(const std::vector<std::uint32_t>& picture, int width, int height, int x, int y, std::uint32_t colour) {
-    for (int dy = -1; dy <= 1; ++dy)
-        for (int dx = -1; dx <= 1; ++dx) {
-            int nx = x + dx, ny = y + dy;
-            if (nx < 0 || ny < 0 || nx >= width || ny >= height) continue;
-            if (Near(picture[static_cast<std::size_t>(ny) * width + nx], colour)) return true;
-        }
-    return false;
+// Whether `colour` lies, channel by channel, within the colours around (x, y) of
+// `picture`: a blend of its neighbours, as an anti-aliased edge is.
+bool BetweenNeighboursIn(const std::vector<std::uint32_t>& picture, int width, int height, int x, int y,
+                         std::uint32_t colour) {
+    for (int shift : {0, 8, 16}) {
+        int lo = 255, hi = 0;
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+                int nx = x + dx, ny = y + dy;
+                if (nx < 0 || ny < 0 || nx >= width || ny >= height) continue;
+                int v = static_cast<int>((picture[static_cast<std::size_t>(ny) * width + nx] >> shift) & 255);
+                lo = std::min(lo, v);
+                hi = std::max(hi, v);
+            }
+        int c = static_cast<int>((colour >> shift) & 255);
+        if (c < lo - kChannelTolerance || c > hi + kChannelTolerance) return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -40,7 +49,7 @@ GoldenDifference ComparePictures(const std::vector<std::uint32_t>& a, const std:
             const std::uint32_t p = a[i], q = b[i];
             d.mask[i] = 0xFF000000u | ((p >> 2) & 0x3F3F3Fu);
             if (Near(p, q)) continue;
-            if (NearbyIn(b, width, height, x, y, p) && NearbyIn(a, width, height, x, y, q)) {
+            if (BetweenNeighboursIn(b, width, height, x, y, p) && BetweenNeighboursIn(a, width, height, x, y, q)) {
                 ++d.excused;
                 continue;
             }

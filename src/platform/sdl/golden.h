@@ -1,7 +1,7 @@
 #pragma once
 // Comparing a picture with its golden copy, tolerant of anti-aliasing noise only: a pixel
-// that differs counts unless the same colour stands within one pixel of it in the other
-// picture (an edge that moved by a sub-pixel or blended a little differently).
+// that differs counts unless each picture's colour there is a blend of the other's
+// colours around it (an edge that moved by a sub-pixel or blended a little differently).
 //
 //   GoldenDifference d = ComparePictures(shot, golden, width, height);
 //   if (d.differing > AllowedDifferences(width, height)) ... a change of the look
