@@ -440,11 +440,13 @@ UIScreenGeneralInfo* BuildGeneralInfo(Scene& scene, GameObject* parent) {
     auto pro = build::PillButton(scene, "TilvoraProLinkButton", body, "TILVORA PRO", ButtonStyle::Primary);
     build::Place(pro.object, {0.5f, 1}, {kColumn - 120, 130}, {0, -805}, {0.5f, 1});
     pro.button->onClick.AddListener(info, &UIScreenGeneralInfo::OpenTilvoraProLink);
-    auto facebook = build::PillButton(scene, "FacebookButton", body, "Facebook", ButtonStyle::Secondary);
-    build::Place(facebook.object, {0.5f, 1}, {355, 130}, {-(355 / 2.0f + 15), -960}, {0.5f, 1});
+    GameObject* social = build::Node(scene, "SocialLinks", body);
+    build::Place(social, {0.5f, 1}, {kColumn - 120, 130}, {0, -960}, {0.5f, 1});
+    auto facebook = build::PillButton(scene, "FacebookButton", social, "Facebook", ButtonStyle::Secondary);
+    build::Place(facebook.object, {0.5f, 1}, {355, 130}, {-(355 / 2.0f + 15), 0}, {0.5f, 1});
     facebook.button->onClick.AddListener(info, &UIScreenGeneralInfo::OpenFacebookLink);
-    auto twitter = build::PillButton(scene, "TwitterButton", body, "Twitter", ButtonStyle::Secondary);
-    build::Place(twitter.object, {0.5f, 1}, {355, 130}, {355 / 2.0f + 15, -960}, {0.5f, 1});
+    auto twitter = build::PillButton(scene, "TwitterButton", social, "Twitter", ButtonStyle::Secondary);
+    build::Place(twitter.object, {0.5f, 1}, {355, 130}, {355 / 2.0f + 15, 0}, {0.5f, 1});
     twitter.button->onClick.AddListener(info, &UIScreenGeneralInfo::OpenTwitterLink);
     build::ShareTextSize(body, {facebook.label, twitter.label});
     build::ShareTextSize(store.object, {store.label, pro.label});
@@ -456,6 +458,8 @@ UIScreenGeneralInfo* BuildGeneralInfo(Scene& scene, GameObject* parent) {
     privacy.label->color = theme::kLavender;
     privacy.button->onClick.AddListener(info, &UIScreenGeneralInfo::OnPrivacyPolicyClicked);
     info->privacyPolicyText = privacy.label;
+    // Under the logo, the card and the links spread over the height a tall screen has.
+    build::FillHeight(body, {panel, store.object, pro.object, social, privacy.object}, 390, 40);
     return info;
 }
 
