@@ -103,4 +103,41 @@ std::optional<double> ParseWholeDouble(std::string_view text) {
     }
 }
 
+namespace {
+
+std::u16string UpperOf(char16_t c, bool turkic) {
+    if (turkic && c == u'i') return u"\u0130";
+    if (c == u'\u0131') return u"I";  // dotless i
+    if (c >= u'a' && c <= u'z') return std::u16string(1, static_cast<char16_t>(c - 0x20));
+    if (c == u'\u00DF') return u"SS";
+    if (c == u'\u00FF') return u"\u0178";
+    if (c >= 0x00E0 && c <= 0x00FE && c != 0x00F7) return std::u16string(1, static_cast<char16_t>(c - 0x20));
+    // Latin Extended-A: pairs, upper first, except in the two runs that start on an odd
+    // code point.
+    if ((c >= 0x0100 && c <= 0x0137) || (c >= 0x014A && c <= 0x0177))
+        return std::u16string(1, static_cast<char16_t>(c & 1 ? c - 1 : c));
+    if ((c >= 0x0139 && c <= 0x0148) || (c >= 0x0179 && c <= 0x017E))
+        return std::u16string(1, static_cast<char16_t>(c & 1 ? c : c - 1));
+    if (c >= 0x0430 && c <= 0x044F) return std::u16string(1, static_cast<char16_t>(c - 0x20));
+    if (c >= 0x0450 && c <= 0x045F) return std::u16string(1, static_cast<char16_t>(c - 0x50));
+    return std::u16string(1, c);
+}
+
+std::string& CasingLanguageSlot() {
+    static std::string lang = "tr";  // the selected language before any choice
+    return lang;
+}
+
+}  // namespace
+
+std::string UpperCase(std::string_view utf8, std::string_view lang) {
+    const bool turkic = lang == "tr" || lang == "az";
+    std::u16string out;
+    for (char16_t c : ToUtf16(utf8)) out += UpperOf(c, turkic);
+    return ToUtf8(out);
+}
+
+const std::string& CasingLanguage() { return CasingLanguageSlot(); }
+void SetCasingLanguage(std::string_view lang) { CasingLanguageSlot() = std::string(lang); }
+
 }  // namespace tilvora

@@ -21,6 +21,16 @@ std::string Format(std::string_view pattern, const Args&... args) {
     return FormatPositional(pattern, std::vector<std::string>{std::string(args)...});
 }
 
+// Capitals of a UTF-8 text by the rules of the language `lang` (a code such as "tr"):
+// Latin with its accents, Turkish and Azeri dotted and dotless i (i -> İ, ı -> I), German
+// ß -> SS, Cyrillic. Other characters stay as they are.
+std::string UpperCase(std::string_view utf8, std::string_view lang);
+
+// The language whose rules labels drawn in capitals follow when they name none; the
+// selected interface language sets it.
+const std::string& CasingLanguage();
+void SetCasingLanguage(std::string_view lang);
+
 std::vector<std::string> Split(std::string_view text, char separator);
 
 // Without leading and trailing spaces, tabs and line ends.

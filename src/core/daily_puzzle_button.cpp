@@ -2,6 +2,7 @@
 
 #include "base/text.h"
 #include "core/game_manager.h"
+#include "localisation/translation_manager.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "services/audio_controller.h"
@@ -39,12 +40,18 @@ void DailyPuzzleButton::Update() {
     const DateTime next = GameManager::Instance()->NextDailyPuzzleAt();
     if (now >= next) {
         SetShown(timeText, false);
+        SetShown(nextPuzzleInText, false);
         SetShown(labelText, true);
         if (button) button->SetInteractable(true);
         return;
     }
     SetShown(timeText, true);
+    SetShown(nextPuzzleInText, true);
     SetShown(labelText, false);
+    if (Text* caption = nextPuzzleInText.get()) {
+        const std::string& want = TranslationManager::Get(TranslationManager::NEXT_PUZZLE_IN);
+        if (caption->text != want) caption->text = want;
+    }
     if (button) button->SetInteractable(false);
     const TimeSpan left = next - now;
     if (timeText)

@@ -19,6 +19,8 @@ class DailyPuzzleButton final : public Component {
 public:
     Ref<Text> timeText;
     Ref<Text> labelText;
+    // Says what the countdown counts down to (the next puzzle), shown with timeText.
+    Ref<Text> nextPuzzleInText;
     Ref<Button> button;  // found on the same object at start
 
     void Start() override;
@@ -26,6 +28,7 @@ public:
     void VisitRefs(RefVisitor& v) override {
         v(timeText);
         v(labelText);
+        v(nextPuzzleInText);
         v(button);
     }
 

@@ -1,12 +1,17 @@
 #include "game/builders.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "game/theme.h"
 #include "platform/button.h"
 #include "platform/game_object.h"
+#include "platform/engine.h"
 #include "platform/graphic.h"
 #include "platform/rect_transform.h"
 #include "platform/scene.h"
 #include "platform/text.h"
+#include "platform/text_measure.h"
 
 namespace tilvora::build {
 
@@ -166,6 +171,159 @@ Parts StyledButton(Scene& scene, std::string name, GameObject* parent, std::stri
 
 }  // namespace
 
+namespace {
+
+// A label on a dark-ink fill turns white while its button is disabled: the disabled tint
+// darkens the fill, and dark letters would vanish on it.
+class LabelFollowsButton final : public Component {
+    TILVORA_COMPONENT(LabelFollowsButton)
+
+public:
+    Ref<Button> button;
+    Ref<Text> label;
+    Color normal = theme::kInk;
+    Color disabled = theme::kWhite;
+
+    void LateUpdate() override {
+        if (!button || !label) return;
+        Color want = button->IsInteractable() ? normal : disabled;
+        if (label->color != want) label->color = want;
+    }
+    void VisitRefs(RefVisitor& v) override {
+        v(button);
+        v(label);
+    }
+};
+
+class SharedTextSize final : public Component {
+    TILVORA_COMPONENT(SharedTextSize)
+
+public:
+    std::vector<Ref<Text>> labels;
+    float fontSize = 0;  // the size the labels have when everything fits
+
+    void LateUpdate() override {
+        std::string key;
+        for (const Ref<Text>& label : labels) {
+            if (!label) return;
+            glm::vec2 box = label->rectTransform()->size();
+            key += label->DisplayText() + '\x1f' + std::to_string(std::lround(box.x)) + 'x' +
+                   std::to_string(std::lround(box.y)) + '\x1e';
+        }
+        if (key == key_) return;
+        key_ = key;
+        const TextMeasurer& measure = engine().textMeasurer();
+        float size = fontSize;
+        for (const Ref<Text>& label : labels) {
+            glm::vec2 box = label->rectTransform()->size();
+            const std::string shown = label->DisplayText();
+            float s = std::floor(size);
+            for (; s > label->minFontSize; s -= 1.0f) {
+                glm::vec2 need = measure.Measure(shown, tilvora::TextStyle{s, label->bold, label->lineSpacing}, 0);
+                if (need.x <= box.x + 0.5f && need.y <= box.y + 0.5f) break;
+            }
+            size = std::min(size, std::max(s, label->minFontSize));
+        }
+        for (const Ref<Text>& label : labels) {
+            label->bestFit = false;
+            if (label->fontSize != size) label->fontSize = size;
+        }
+    }
+    void VisitRefs(RefVisitor& v) override {
+        for (Ref<Text>& label : labels) v(label);
+    }
+
+private:
+    std::string key_;
+};
+
+class ColumnFill final : public Component {
+    TILVORA_COMPONENT(ColumnFill)
+
+public:
+    std::vector<Ref<RectTransform>> items;
+    std::vector<float> baseY;
+    glm::vec2 baseSize{0, 0};
+    float topReserve = 0, bottomReserve = 0, maxScale = 1.2f, maxGap = 140;
+
+    void LateUpdate() override {
+        RectTransform* rt = rectTransform();
+        RectTransform* parent = rt && rt->parent() ? dynamic_cast<RectTransform*>(rt->parent()) : nullptr;
+        if (!parent || baseSize.y <= 0 || items.size() != baseY.size()) return;
+        const glm::vec2 room = parent->size();
+        const float avail = room.y - topReserve - bottomReserve;
+        if (avail <= 0) return;
+        float scale = std::min({maxScale, avail / baseSize.y, (room.x - 2 * theme::kMargin) / baseSize.x});
+        scale = std::max(scale, 0.5f);
+        const float inner = avail / scale;  // the column's height in its own units
+        const float gaps = items.size() > 1 ? static_cast<float>(items.size() - 1) : 1.0f;
+        const float perGap = std::clamp((inner - baseSize.y) / gaps, 0.0f, maxGap);
+        const float height = baseSize.y + perGap * gaps;
+        rt->SetSizeDelta({baseSize.x, height});
+        rt->SetAnchoredPosition({0, (bottomReserve - topReserve) * 0.5f});
+        if (std::abs(rt->localScale().x - scale) > 1e-4f) rt->SetLocalScale({scale, scale, 1});
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            RectTransform* item = items[i].get();
+            if (!item) continue;
+            const float y = baseY[i] - perGap * static_cast<float>(i);
+            if (std::abs(item->anchoredPosition().y - y) > 0.01f) item->SetAnchoredPosition({item->anchoredPosition().x, y});
+        }
+    }
+    void VisitRefs(RefVisitor& v) override {
+        for (Ref<RectTransform>& item : items) v(item);
+    }
+};
+
+class WidthCap final : public Component {
+    TILVORA_COMPONENT(WidthCap)
+
+public:
+    float maxWidth = 1000;
+    float margin = 0;
+
+    void LateUpdate() override {
+        RectTransform* rt = rectTransform();
+        RectTransform* parent = rt && rt->parent() ? dynamic_cast<RectTransform*>(rt->parent()) : nullptr;
+        if (!parent) return;
+        const float width = parent->size().x;
+        const float side = std::max(margin, (width - maxWidth) * 0.5f);
+        if (std::abs(rt->offsetMin().x - side) > 0.01f) rt->SetOffsetMin({side, rt->offsetMin().y});
+        if (std::abs(rt->offsetMax().x + side) > 0.01f) rt->SetOffsetMax({-side, rt->offsetMax().y});
+    }
+};
+
+}  // namespace
+
+void CapWidth(GameObject* object, float maxWidth, float margin) {
+    auto* cap = object->AddComponent<WidthCap>();
+    cap->maxWidth = maxWidth;
+    cap->margin = margin;
+}
+
+void FillHeight(GameObject* column, std::vector<GameObject*> items, float topReserve, float bottomReserve,
+                float maxScale, float maxGap) {
+    auto* fill = column->AddComponent<ColumnFill>();
+    RectTransform* rt = column->rectTransform();
+    rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    fill->baseSize = rt->sizeDelta();
+    fill->topReserve = topReserve;
+    fill->bottomReserve = bottomReserve;
+    fill->maxScale = maxScale;
+    fill->maxGap = maxGap;
+    for (GameObject* item : items) {
+        fill->items.emplace_back(item->rectTransform());
+        fill->baseY.push_back(item->rectTransform()->anchoredPosition().y);
+    }
+}
+
+void ShareTextSize(GameObject* holder, std::vector<Text*> labels) {
+    auto* shared = holder->AddComponent<SharedTextSize>();
+    for (Text* label : labels) {
+        shared->labels.emplace_back(label);
+        shared->fontSize = std::max(shared->fontSize, label->fontSize);
+    }
+}
+
 PillButtonParts PillButton(Scene& scene, std::string name, GameObject* parent, std::string label,
                            ButtonStyle style) {
     auto parts = StyledButton<PillButtonParts>(scene, std::move(name), parent, theme::kPicPill,
@@ -173,7 +331,13 @@ PillButtonParts PillButton(Scene& scene, std::string name, GameObject* parent, s
     GameObject* text = Label(scene, "Label", parts.object, std::move(label), LabelStyle(style));
     Stretch(text, {40, 40, 0, 0});
     parts.label = text->GetComponent<Text>();
-    ShrinkToFit(parts.label, 28);
+    ShrinkToFit(parts.label, theme::kFontMinimum);
+    parts.label->allCaps = true;  // every button label is in capitals, whatever its table says
+    if (style != ButtonStyle::Secondary) {
+        auto* follow = parts.object->AddComponent<LabelFollowsButton>();
+        follow->button = parts.button;
+        follow->label = parts.label;
+    }
     return parts;
 }
 
@@ -213,6 +377,12 @@ BadgeParts CategoryBadge(Scene& scene, std::string name, GameObject* parent, flo
     parts.glyph = glyph->GetComponent<Text>();
     parts.glyph->fontSize = size * 0.52f;
     parts.glyph->wrap = false;
+    parts.glyph->color = theme::kOnLight;  // every badge colour is light
+    // Icons that are pictures rather than glyphs (the daily puzzle's calendar).
+    GameObject* picture = Node(scene, "Picture", parts.object);
+    Stretch(picture, {size * 0.22f, size * 0.22f, size * 0.22f, size * 0.22f});
+    AddImage(picture, "", theme::kOnLight);
+    picture->SetActive(false);
     return parts;
 }
 

@@ -13,6 +13,7 @@
 // separate call, so a layout group can place the object instead.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -98,6 +99,22 @@ IconButtonParts IconButton(Scene& scene, std::string name, GameObject* parent, s
                            ButtonStyle style, float rotationDegrees = 0);
 // The back arrow in the top-left corner of a screen.
 IconButtonParts BackButton(Scene& scene, std::string name, GameObject* parent);
+
+// Buttons of one row share one text size: the largest at which every label fits its box
+// (each down to its own minFontSize), kept up to date as their texts change.
+void ShareTextSize(GameObject* holder, std::vector<Text*> labels);
+
+// A column of a screen that uses the height it has: centred between `topReserve` and
+// `bottomReserve` of its parent, grown (up to `maxScale`, never wider than the parent
+// less the margins) and with the room left spread evenly over the gaps between `items`
+// (top to bottom, each placed from the top of its own parent), at most `maxGap` more
+// per gap; what is left stays even above and below.
+void FillHeight(GameObject* column, std::vector<GameObject*> items, float topReserve, float bottomReserve,
+                float maxScale = 1.2f, float maxGap = 140);
+
+// An object stretched across its parent (inset `margin` on each side) that never gets
+// wider than `maxWidth`: list cards keep to a phone's column on a wide screen.
+void CapWidth(GameObject* object, float maxWidth, float margin);
 
 // Gives a button the theme's state colours and fades over its target graphic.
 void StyleButton(Button* button, Graphic* target);

@@ -253,15 +253,23 @@ void RegisterGameCommands(ScriptRunner& runner, Engine& engine, const GameScene&
             host.RunFrames(1);
     };
 
+    // solve [N]: traces the level's unfound words (the first N of them) until it is done.
     runner.RegisterCommand("solve", [ctx, untilLanded](ScriptCall& c) {
-        c.ExpectArgs(0, 0);
+        c.ExpectArgs(0, 1);
+        long long words = 1LL << 40;
+        if (!c.args.empty()) {
+            auto n = ParseWholeInteger(c.arg(0));
+            if (!n || *n < 1) c.Fail("a number of words, 1 or more", Quote(c.arg(0)));
+            words = *n;
+        }
         GameManager& gm = Manager(c, *ctx);
         LetterBoard& board = Board(c, *ctx);
         if (!gm.ActiveBoardState()) c.Fail("a level on the board", "none");
         const std::string level = gm.ActiveBoardState()->wordBoardId;
         // Word by word in board order; a chain that is taken back gives way to the next one.
-        while (const BoardState* state = gm.ActiveBoardState()) {
-            if (state->wordBoardId != level) break;  // completed, the next level is on
+        for (long long solved = 0; solved < words; ++solved) {
+            const BoardState* state = gm.ActiveBoardState();
+            if (!state || state->wordBoardId != level) break;  // completed, the next level is on
             std::size_t next = 0;
             while (next < state->words.size() && state->foundWords[next]) ++next;
             if (next == state->words.size()) break;

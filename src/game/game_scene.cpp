@@ -163,6 +163,11 @@ GameScene BuildGameScene(Engine& engine, AudioOutput& audio, const GameSceneOpti
     GameObject* adsObject = scene.CreateObject("Ads");
     AdsController* ads = adsObject->AddComponent<AdsController>();
     ads->ApplyConfiguration(AdsConfiguration::Load(engine.resources(), options.ads));
+    ads->houseAdvert.ground = theme::kCream;
+    ads->houseAdvert.ink = theme::kInk;
+    ads->houseAdvert.accent = theme::kAmber;
+    ads->houseAdvert.screen = theme::kBackgroundDeep;
+    ads->houseAdvert.screenText = theme::kWhite;
     out.ads = ads;
 
     GameObject* controllerObject = scene.CreateObject("UIScreenController");
@@ -218,10 +223,10 @@ GameScene BuildGameScene(Engine& engine, AudioOutput& audio, const GameSceneOpti
     build::Stretch(noticeLabel, {44, 44, 14, 14});
     Text* noticeText = noticeLabel->GetComponent<Text>();
     noticeText->bold = true;
-    noticeText->color = theme::kWhite;
+    noticeText->color = theme::kOnLight;
     noticeText->fontSize = 38;
     noticeText->bestFit = true;
-    noticeText->minFontSize = 24;
+    noticeText->minFontSize = theme::kFontMinimum;
     noticeText->raycastTarget = false;
     noticePanel->SetActive(false);
     auto* notice = noticeHolder->AddComponent<SaveNotice>();

@@ -145,12 +145,13 @@ Modal BuildModal(Scene& scene, GameObject* parent, const std::string& name, cons
     m.question = question->GetComponent<Text>();
     m.question->lineSpacing = 1.15f;
     m.question->bestFit = true;
-    m.question->minFontSize = 30;
+    m.question->minFontSize = theme::kFontMinimum;
 
     m.yes = build::PillButton(scene, yesName, card, "", ButtonStyle::Primary);
     build::Place(m.yes.object, {0.5f, 0}, {370, theme::kButtonHeight}, {-200, 70}, {0.5f, 0});
     m.no = build::PillButton(scene, noName, card, "", ButtonStyle::Secondary);
     build::Place(m.no.object, {0.5f, 0}, {370, theme::kButtonHeight}, {200, 70}, {0.5f, 0});
+    build::ShareTextSize(card, {m.yes.label, m.no.label});
     m.panel->SetActive(false);
     return m;
 }
@@ -173,15 +174,21 @@ void AddRewardVideoStates(Animator* animator) {
 // Keeps the answer rows in the vertical middle of their area: the rows grow downwards
 // from the top of the word grid, so the whole grid moves down by half the room they leave;
 // rows taller than the area shrink the grid (flights aim at world positions, so they follow).
+// Before shrinking, a level's slots get smaller so more words share a row: the rows use
+// the width first, and the letters keep as large as the area allows.
 class CentreRowsInArea final : public Component {
     TILVORA_COMPONENT(CentreRowsInArea)
 
 public:
     Ref<RectTransform> rows;
+    Ref<WordGrid> grid;
     float top = 0;     // of the area, from the screen's top
     float height = 0;  // of the area
+    float largestSlot = 84;
+    float smallestSlot = 60;
 
     void LateUpdate() override {
+        FitSlotsToLevel();
         RectTransform* rt = rectTransform();
         if (!rt || !rows) return;
         float content = rows->size().y;
@@ -190,7 +197,45 @@ public:
         float room = std::max(0.0f, height - content * scale);
         rt->SetAnchoredPosition({rt->anchoredPosition().x, -(top + room * 0.5f)});
     }
-    void VisitRefs(RefVisitor& v) override { v(rows); }
+    void VisitRefs(RefVisitor& v) override {
+        v(rows);
+        v(grid);
+    }
+
+    // The rows' height for slots of `slot`, packed by the word grid's own rule.
+    static float RowsHeight(const std::vector<std::u16string>& words, float slot, float width, const WordGrid& g) {
+        int rowsUsed = words.empty() ? 0 : 1;
+        float running = 0;
+        for (std::size_t i = 0; i < words.size(); ++i) {
+            const float letters = static_cast<float>(words[i].size());
+            float w = slot * letters + g.spaceBetweenLetters * (letters - 1);
+            if (i > 0) w += g.spaceBetweenWords;
+            if (i > 0 && running + w > width) {
+                ++rowsUsed;
+                running = 0;
+            }
+            running += w;
+        }
+        return rowsUsed * slot + std::max(0, rowsUsed - 1) * g.spaceBetweenRows;
+    }
+
+private:
+    void FitSlotsToLevel() {
+        WordGrid* g = grid.get();
+        RectTransform* container = g ? g->tileContainer.get() : nullptr;
+        const BoardState* state = GameManager::Exists() ? GameManager::Instance()->ActiveBoardState() : nullptr;
+        if (!g || !container || !state || g->currentWords != state->words || g->currentWords == fittedWords_) return;
+        if (GameManager::Instance()->AnimatingWord()) return;
+        fittedWords_ = g->currentWords;
+        const float width = container->size().x;
+        float slot = largestSlot;
+        while (slot > smallestSlot && RowsHeight(g->currentWords, slot, width, *g) > height) slot -= 2;
+        if (std::abs(slot - g->tileSize) < 0.5f) return;
+        g->tileSize = slot;
+        g->Setup(*state);
+    }
+
+    std::vector<std::u16string> fittedWords_;
 };
 
 // Revealed hint letters of words still to be found wear their own look in the answer
@@ -201,7 +246,8 @@ class HintLetterLook final : public Component {
 
 public:
     Color background = theme::kHintLetter;
-    Color letter = theme::kWhite;
+    Color letter = theme::kOnLight;
+    std::string sprite = std::string(theme::kPicTileHint);
 
     void LateUpdate() override {
         auto* grid = GetComponent<WordGrid>();
@@ -213,7 +259,8 @@ public:
                 LetterTile* tile = shown ? shown->GetComponent<LetterTile>() : nullptr;
                 if (!tile) continue;
                 bool hint = state && IsUnfoundHint(*state, word, static_cast<int>(i));
-                Paint(*tile, hint ? background : tile->backgroundNormalColor, hint ? letter : tile->letterNormalColor);
+                Paint(*tile, hint ? background : tile->backgroundNormalColor, hint ? letter : tile->letterNormalColor,
+                      hint ? sprite : tile->normalSprite);
             }
     }
 
@@ -227,8 +274,9 @@ private:
         }
         return false;
     }
-    static void Paint(LetterTile& tile, Color back, Color front) {
+    static void Paint(LetterTile& tile, Color back, Color front, const std::string& picture) {
         if (Image* image = tile.backgroundImage.get(); image && image->color != back) image->color = back;
+        if (Image* image = tile.backgroundImage.get(); image && image->sprite != picture) image->sprite = picture;
         if (Text* text = tile.letterText.get(); text && text->color != front) text->color = front;
     }
 };
@@ -270,9 +318,11 @@ LetterTile* BuildLetterTileTemplate(Scene& scene, GameObject* templates) {
     lt->backgroundNormalColor = theme::kCream;
     lt->backgroundSelectedColor = theme::kAmber;
     lt->letterNormalColor = theme::kInk;
-    lt->letterSelectedColor = theme::kWhite;
+    lt->letterSelectedColor = theme::kOnLight;
     lt->normalSprite = std::string(theme::kPicCard);
-    lt->selectedSprite = std::string(theme::kPicCard);
+    // A traced tile wears a thick dark border as well as the amber: the states stay
+    // apart for eyes that do not tell the colours apart.
+    lt->selectedSprite = std::string(theme::kPicTileTraced);
     lt->SetSelected(false);
     return lt;
 }
@@ -330,7 +380,7 @@ GameScreenParts BuildGameScreen(Scene& scene, GameObject* parent, GameObject* te
     build::PlaceTop(level, kLevelTop, kLevelHeight, 120);
     Text* levelText = level->GetComponent<Text>();
     levelText->bold = true;
-    build::ShrinkToFit(levelText, 24);
+    build::ShrinkToFit(levelText, theme::kFontMinimum);
     screen->levelText = levelText;
 
     // --- word grid: answer rows grow downwards from the top of their area
@@ -361,6 +411,8 @@ GameScreenParts BuildGameScreen(Scene& scene, GameObject* parent, GameObject* te
     gridArea->AddComponent<HintLetterLook>();
     auto* centring = gridArea->AddComponent<CentreRowsInArea>();
     centring->rows = tileContainer->rectTransform();
+    centring->grid = wordGrid;
+    centring->largestSlot = wordGrid->tileSize;
     centring->top = kGridTop;
     centring->height = kGridHeight;
 
@@ -376,7 +428,7 @@ GameScreenParts BuildGameScreen(Scene& scene, GameObject* parent, GameObject* te
     traced->AddComponent<ContentSizeFitter>()->horizontalFit = ContentSizeFitter::FitMode::PreferredSize;
     GameObject* tracedText = build::Label(scene, "SelectedWordText", traced, "", TextStyle::Heading);
     Text* selected = tracedText->GetComponent<Text>();
-    selected->color = theme::kWhite;
+    selected->color = theme::kOnLight;
     selected->wrap = false;
     selected->fontSize = 64;
     screen->selectedWordText = selected;
@@ -388,9 +440,10 @@ GameScreenParts BuildGameScreen(Scene& scene, GameObject* parent, GameObject* te
     build::Stretch(infoLabel, {40, 40, 10, 10});
     Text* infoText = infoLabel->GetComponent<Text>();
     infoText->bold = true;
-    infoText->fontSize = 38;
+    infoText->color = theme::kOnLight;
+    infoText->fontSize = 40;
     infoText->bestFit = true;
-    infoText->minFontSize = 26;
+    infoText->minFontSize = theme::kFontMinimum;
     screen->infoText = infoText;
     screen->infoTextPanel = info;
     info->SetActive(false);
@@ -430,8 +483,8 @@ GameScreenParts BuildGameScreen(Scene& scene, GameObject* parent, GameObject* te
     build::Place(hint.object, {0.5f, 0}, {680, theme::kButtonHeight}, {-80, kBottomBar}, {0.5f, 0});
     hint.label->gameObject()->SetName("HintButtonText");
     build::Stretch(hint.label->gameObject(), {136, 44, 0, 0});
-    GameObject* bulb = build::Icon(scene, "HintIcon", hint.object, theme::kPicStar, theme::kInk, 64);
-    build::Place(bulb, {0, 0.5f}, {64, 64}, {52, 0}, {0, 0.5f});
+    GameObject* bulb = build::Icon(scene, "HintIcon", hint.object, theme::kPicBulb, theme::kInk, 76);
+    build::Place(bulb, {0, 0.5f}, {76, 76}, {46, 0}, {0, 0.5f});
     screen->hintBtnText = hint.label;
     parts.hintButton = hint.button;
 
@@ -439,7 +492,7 @@ GameScreenParts BuildGameScreen(Scene& scene, GameObject* parent, GameObject* te
     build::Place(video.object, {0.5f, 0}, {theme::kButtonHeight, theme::kButtonHeight}, {350, kBottomBar}, {0.5f, 0});
     video.background->color = theme::kTeal;
     video.icon->gameObject()->SetActive(false);
-    GameObject* playGlyph = build::Label(scene, "RewardVideoGlyph", video.object, "\u25B6", TextStyle::ButtonLight);
+    GameObject* playGlyph = build::Label(scene, "RewardVideoGlyph", video.object, "\u25B6", TextStyle::Button);
     build::Stretch(playGlyph, {10, 0, 0, 0});
     playGlyph->GetComponent<Text>()->fontSize = 60;
     video.button->onClick.AddListener(screen, &UIScreenGame::showRewardedVideoPanelClicked);
@@ -530,13 +583,13 @@ UIScreenCompleteOverlay* BuildCompleteOverlay(Scene& scene, GameObject* parent) 
     overlay->categoryLevelText = levelText;
 
     GameObject* plus = build::Card(scene, "PlusOneHint", card, theme::kTeal, false);
-    build::Place(plus, {0.5f, 1}, {440, 120});
-    GameObject* plusStar = build::Icon(scene, "PlusOneHintStar", plus, theme::kPicStar, theme::kWhite, 64);
-    build::Place(plusStar, {0, 0.5f}, {64, 64}, {44, 0}, {0, 0.5f});
-    GameObject* plusLabel = build::Label(scene, "PlusOneHintText", plus, "", TextStyle::ButtonLight);
-    build::Stretch(plusLabel, {120, 30, 0, 0});
+    build::Place(plus, {0.5f, 1}, {620, 120});
+    GameObject* plusBulb = build::Icon(scene, "PlusOneHintBulb", plus, theme::kPicBulb, theme::kOnLight, 76);
+    build::Place(plusBulb, {0, 0.5f}, {76, 76}, {36, 0}, {0, 0.5f});
+    GameObject* plusLabel = build::Label(scene, "PlusOneHintText", plus, "", TextStyle::Button);
+    build::Stretch(plusLabel, {116, 30, 0, 0});
     Text* plusText = plusLabel->GetComponent<Text>();
-    build::ShrinkToFit(plusText, 26);
+    build::ShrinkToFit(plusText, theme::kFontMinimum);
     overlay->plusOneHintText = plus;
     overlay->plusOneHintLabel = plusText;
     plus->SetActive(false);

@@ -30,12 +30,13 @@ namespace {
 using build::ButtonStyle;
 using build::TextStyle;
 
+using theme::kInkOnAmber;
+using theme::kMutedInk;
+using theme::kStarEmpty;
+
 // Menu colours beyond the shared theme.
-constexpr Color kMutedInk = Hex(0x6B6394);             // secondary text on cream
-constexpr Color kInkOnAmber = Hex(0x3A2A10);           // secondary text on amber
 constexpr Color kLanguageRest = Color(1, 1, 1, 0.14f); // an unmarked language button
 constexpr Color kLanguageHover = Color(1, 1, 1, 0.22f);
-constexpr Color kStarEmpty = Color(1, 1, 1, 0.22f);
 
 // The widest a column of the menus gets, so it fits the narrowest canvas (a 9:21
 // window scales the 1080-wide reference down to about 940 units).
@@ -68,7 +69,7 @@ GameObject* LogoTiles(Scene& scene, const std::string& name, GameObject* parent,
         build::Place(t, {0, 0.5f}, {tile, tile}, {i * (tile + gap) + tile / 2, (i % 2 ? -1.0f : 1.0f) * tile * 0.06f});
         Text* letter = Caption(scene, name + "Letter" + std::to_string(i), t, letters[i], TextStyle::Letter);
         letter->fontSize = tile * theme::kLetterFraction;
-        letter->color = i == 3 ? theme::kWhite : theme::kInk;
+        letter->color = theme::kInk;
         build::Stretch(letter->gameObject());
     }
     return row;
@@ -86,6 +87,7 @@ ListParts ScrollList(Scene& scene, const std::string& name, GameObject* screen, 
     ListParts parts;
     parts.view = build::Node(scene, name, screen);
     build::Stretch(parts.view, {40, 40, top, 0});
+    build::CapWidth(parts.view, theme::kColumnMax - 80, 40);
     // Catches drags that start between entries.
     build::AddImage(parts.view, theme::kPicRounded, Color(1, 1, 1, 0), true);
     parts.view->AddComponent<RectMask>();
@@ -190,8 +192,9 @@ UIScreenMain* BuildMain(Scene& scene, GameObject* parent) {
     ring->gameObject()->SetName("MainProgressRing");
     build::Place(ring->gameObject(), {0.5f, 1}, {look.size, look.size}, {0, 0}, {0.5f, 1});
     main->progressRing = ring;
-    Text* complete = Caption(scene, "CompleteText", middle, "", TextStyle::Secondary);
-    build::PlaceTop(complete->gameObject(), look.size + 12, 64);
+    // The caption hangs under the ring (as wide as the column), so the two move together.
+    Text* complete = Caption(scene, "CompleteText", ring->gameObject(), "", TextStyle::Secondary);
+    build::PlaceTop(complete->gameObject(), look.size + 12, 64, -(kColumn - look.size) / 2);
     complete->fontSize = 40;
     complete->bold = true;
     main->completeText = complete;
@@ -213,7 +216,7 @@ UIScreenMain* BuildMain(Scene& scene, GameObject* parent) {
     Text* bottom = Caption(scene, "ContinueBottomText", card, "", TextStyle::Body, TextAnchor::UpperLeft);
     build::Stretch(bottom->gameObject(), {230, 150, 126, 24});
     bottom->color = kInkOnAmber;
-    build::ShrinkToFit(bottom, 26, 40);
+    build::ShrinkToFit(bottom, theme::kFontMinimum, 40);
     main->continueBtnBottomText = bottom;
     GameObject* play = build::Icon(scene, "ContinueArrow", card, theme::kPicArrow, theme::kInk, 76);
     build::Place(play, {1, 0.5f}, {76, 76}, {-50 - 38, 0});
@@ -232,16 +235,24 @@ UIScreenMain* BuildMain(Scene& scene, GameObject* parent) {
     daily.label->fontSize = 52;
     // Clear of the star on the left; long names ("TÄGLICHES PUZZLE") shrink to fit.
     build::Stretch(daily.label->gameObject(), {125, 60, 0, 0});
-    Text* time = Caption(scene, "DailyPuzzleTime", daily.object, "", TextStyle::ButtonLight);
-    build::Stretch(time->gameObject(), {125, 60, 0, 0});
-    time->fontSize = 56;
-    time->color = theme::kLavender;
+    // While the puzzle is closed: what the time counts down to, over the time.
+    Text* time = Caption(scene, "DailyPuzzleTime", daily.object, "", TextStyle::ButtonLight, TextAnchor::UpperCenter);
+    build::Stretch(time->gameObject(), {125, 60, 76, 8});
+    time->fontSize = 52;
     time->gameObject()->SetActive(false);
-    GameObject* sun = build::Icon(scene, "DailyPuzzleStar", daily.object, theme::kPicStar, theme::kAmber, 70);
-    build::Place(sun, {0, 0.5f}, {70, 70}, {70, 0});
+    Text* nextIn = Caption(scene, "DailyPuzzleNextIn", daily.object, "", TextStyle::ButtonLight, TextAnchor::LowerCenter);
+    build::Stretch(nextIn->gameObject(), {125, 60, 14, 78});
+    build::ShrinkToFit(nextIn, theme::kFontMinimum, 38);
+    nextIn->gameObject()->SetActive(false);
+    GameObject* calendar = build::Icon(scene, "DailyPuzzleCalendar", daily.object, theme::kPicCalendar, theme::kAmber, 78);
+    build::Place(calendar, {0, 0.5f}, {78, 78}, {72, 0});
+    // Tall screens: the column grows a little and spreads its gaps instead of leaving
+    // empty bands above and below.
+    build::FillHeight(column, {logo, ring->gameObject(), card, categories.object, daily.object}, 190, 40);
     auto* dailyButton = daily.object->AddComponent<DailyPuzzleButton>();
     dailyButton->labelText = daily.label;
     dailyButton->timeText = time;
+    dailyButton->nextPuzzleInText = nextIn;
     main->dailyPuzzleText = daily.label;
     return main;
 }
@@ -291,12 +302,13 @@ CategoryListItem* BuildCategoryTemplate(Scene& scene, GameObject* holder) {
     item->iconImage = badge.badge;
     Text* title = Caption(scene, "CategoryTitle", entry, "", TextStyle::Button, TextAnchor::LowerLeft);
     build::Stretch(title->gameObject(), {200, 150, 24, 98});
-    build::ShrinkToFit(title, 30, 52);
+    build::ShrinkToFit(title, theme::kFontMinimum, 52);
+    title->allCaps = true;  // "Change Language" among the upper-case titles
     item->categoryText = title;
     Text* info = Caption(scene, "CategoryInfo", entry, "", TextStyle::Small, TextAnchor::UpperLeft);
     build::Stretch(info->gameObject(), {200, 150, 110, 20});
     info->color = kMutedInk;
-    build::ShrinkToFit(info, 22, 36);
+    build::ShrinkToFit(info, theme::kFontMinimum, 38);
     item->infoText = info;
     GameObject* done = build::Icon(scene, "CategoryDone", entry, theme::kPicCheck, theme::kTeal, 84);
     build::Place(done, {1, 0.5f}, {84, 84}, {-40 - 42, 0});
@@ -324,19 +336,23 @@ LevelListItem* BuildLevelTemplate(Scene& scene, GameObject* holder) {
     item->background = entry->GetComponent<Image>();
     item->normalColor = theme::kAmber;
     item->completedColor = theme::kCream;
-    item->lockedColor = theme::kCream;
+    // Locked: a see-through card with white letters and the lock, a shade apart from
+    // the cream and amber ones (no fade: faded letters fall under the contrast limit).
+    item->lockedColor = theme::kLockedCard;
+    item->labelColor = theme::kInk;
+    item->lockedLabelColor = theme::kWhite;
     item->fade = entry->AddComponent<CanvasGroup>();
-    item->lockedAlpha = 0.45f;
+    item->lockedAlpha = 1.0f;
 
     auto badge = build::CategoryBadge(scene, "LevelIcon", entry, 112);
     build::Place(badge.object, {0, 0.5f}, {112, 112}, {30 + 56, 0});
     item->iconImage = badge.badge;
     Text* label = Caption(scene, "LevelLabel", entry, "", TextStyle::Button, TextAnchor::MiddleLeft);
     build::Stretch(label->gameObject(), {170, 150, 0, 0});
-    build::ShrinkToFit(label, 28, 48);
+    build::ShrinkToFit(label, theme::kFontMinimum, 48);
     item->levelText = label;
     item->completedImage = Mark(scene, "LevelDone", entry, theme::kPicCheck, theme::kTeal, theme::kWhite, 80);
-    item->lockedImage = Mark(scene, "LevelLocked", entry, theme::kPicLock, theme::kInk, theme::kWhite, 80);
+    item->lockedImage = Mark(scene, "LevelLocked", entry, theme::kPicLock, theme::kWhite, theme::kInk, 80);
     GameObject* open = Mark(scene, "LevelOpen", entry, theme::kPicArrow, theme::kInk, theme::kAmber, 80);
     open->GetChild(0)->transform()->SetLocalEulerAngles({0, 0, 180});  // the picture points left
     item->openImage = open;
@@ -380,7 +396,8 @@ UIScreenGeneralInfo* BuildGeneralInfo(Scene& scene, GameObject* parent) {
     build::PlaceTop(rateUs->gameObject(), 40, 130, 40);
     rateUs->fontSize = 48;
     rateUs->bestFit = true;
-    rateUs->minFontSize = 30;
+    rateUs->minFontSize = theme::kFontMinimum;
+    rateUs->allCaps = true;
     info->rateUsText = rateUs;
     GameObject* stars = build::Node(scene, "RateStars", panel);
     build::PlaceTop(stars, 250, 140, 40);
@@ -412,6 +429,7 @@ UIScreenGeneralInfo* BuildGeneralInfo(Scene& scene, GameObject* parent) {
     Text* thanks = Caption(scene, "ThanksText", body, "", TextStyle::Heading);
     build::PlaceTop(thanks->gameObject(), 120, 300, 40);
     thanks->fontSize = 60;
+    thanks->allCaps = true;
     info->thanksForRatingUsText = thanks;
     thanks->gameObject()->SetActive(false);
 
@@ -422,12 +440,16 @@ UIScreenGeneralInfo* BuildGeneralInfo(Scene& scene, GameObject* parent) {
     auto pro = build::PillButton(scene, "TilvoraProLinkButton", body, "TILVORA PRO", ButtonStyle::Primary);
     build::Place(pro.object, {0.5f, 1}, {kColumn - 120, 130}, {0, -805}, {0.5f, 1});
     pro.button->onClick.AddListener(info, &UIScreenGeneralInfo::OpenTilvoraProLink);
-    auto facebook = build::PillButton(scene, "FacebookButton", body, "Facebook", ButtonStyle::Secondary);
-    build::Place(facebook.object, {0.5f, 1}, {355, 130}, {-(355 / 2.0f + 15), -960}, {0.5f, 1});
+    GameObject* social = build::Node(scene, "SocialLinks", body);
+    build::Place(social, {0.5f, 1}, {kColumn - 120, 130}, {0, -960}, {0.5f, 1});
+    auto facebook = build::PillButton(scene, "FacebookButton", social, "Facebook", ButtonStyle::Secondary);
+    build::Place(facebook.object, {0.5f, 1}, {355, 130}, {-(355 / 2.0f + 15), 0}, {0.5f, 1});
     facebook.button->onClick.AddListener(info, &UIScreenGeneralInfo::OpenFacebookLink);
-    auto twitter = build::PillButton(scene, "TwitterButton", body, "Twitter", ButtonStyle::Secondary);
-    build::Place(twitter.object, {0.5f, 1}, {355, 130}, {355 / 2.0f + 15, -960}, {0.5f, 1});
+    auto twitter = build::PillButton(scene, "TwitterButton", social, "Twitter", ButtonStyle::Secondary);
+    build::Place(twitter.object, {0.5f, 1}, {355, 130}, {355 / 2.0f + 15, 0}, {0.5f, 1});
     twitter.button->onClick.AddListener(info, &UIScreenGeneralInfo::OpenTwitterLink);
+    build::ShareTextSize(body, {facebook.label, twitter.label});
+    build::ShareTextSize(store.object, {store.label, pro.label});
     auto privacy = build::PillButton(scene, "PrivacyPolicyButton", body, "", ButtonStyle::Secondary);
     build::Place(privacy.object, {0.5f, 1}, {kColumn - 120, 120}, {0, -1125}, {0.5f, 1});
     privacy.background->color = Color(1, 1, 1, 0.06f);
@@ -436,6 +458,8 @@ UIScreenGeneralInfo* BuildGeneralInfo(Scene& scene, GameObject* parent) {
     privacy.label->color = theme::kLavender;
     privacy.button->onClick.AddListener(info, &UIScreenGeneralInfo::OnPrivacyPolicyClicked);
     info->privacyPolicyText = privacy.label;
+    // Under the logo, the card and the links spread over the height a tall screen has.
+    build::FillHeight(body, {panel, store.object, pro.object, social, privacy.object}, 390, 40);
     return info;
 }
 
@@ -454,6 +478,8 @@ SelectLanguageButton* BuildLanguageTemplate(Scene& scene, GameObject* holder) {
     parts.label->fontSize = 54;
     auto* select = parts.object->AddComponent<SelectLanguageButton>();
     select->nameLabel = parts.label;
+    select->labelColor = theme::kWhite;
+    select->markedLabelColor = theme::kOnLight;  // the mark is amber
     parts.button->onClick.AddListener(select, &SelectLanguageButton::selectLanguage);
     GameObject* check = build::Node(scene, "SelectedMark", parts.object);
     build::Place(check, {1, 0.5f}, {76, 76}, {-30 - 38, 0});
@@ -487,6 +513,7 @@ UIScreenLanguages* BuildLanguages(Scene& scene, GameObject* parent) {
     stack->childControlHeight = true;
     stack->childForceExpandWidth = true;
     stack->childForceExpandHeight = false;
+    build::FillHeight(column, {logo, globe.object, panel}, 60, 60, 1.15f, 100);
     auto* buttons = panel->AddComponent<LanguageButtonsPanel>();
     buttons->selectLanguageButtonTemplate = BuildLanguageTemplate(scene, Templates(scene, "LanguageTemplates", screen));
     return languages;

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "base/log.h"
+#include "base/text.h"
 #include "localisation/translation_manager.h"
 
 namespace tilvora {
@@ -27,6 +28,7 @@ bool SetSelectedLanguage(std::string_view code) {
         return false;
     }
     Selected() = std::string(code);
+    SetCasingLanguage(code);
     return true;
 }
 

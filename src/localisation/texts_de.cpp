@@ -64,6 +64,11 @@ void TranslationManager::CreateGermanTranslations() {
     SetTranslation(DE, FOOTBALLERS2, "FUSSBALLER (2)");
     SetTranslation(DE, MOVIES1, "FILME");
     SetTranslation(DE, CLASSICBOOKS1, "KLASSISCHE BÜCHER");
+    // The game's own texts.
+    SetTranslation(DE, NEXT_PUZZLE_IN, "NÄCHSTES RÄTSEL IN");
+    SetTranslation(DE, AD_LABEL, "Anzeige");
+    SetTranslation(DE, HOUSE_AD_TEXT, "Ohne Werbung, alle Kategorien");
+    SetTranslation(DE, HOUSE_AD_BUTTON, "HOLEN");
 }
 
 }  // namespace tilvora

@@ -92,6 +92,11 @@ void TranslationManager::CreateEnglishTranslations() {
     SetTranslation(EN, LOTR, "LOTR");
     SetTranslation(EN, CLASSICBOOKS1, "CLASSIC BOOKS (1)");
     SetTranslation(EN, CLASSICBOOKS2, "CLASSIC BOOKS (2)");
+    // The game's own texts.
+    SetTranslation(EN, NEXT_PUZZLE_IN, "NEXT PUZZLE IN");
+    SetTranslation(EN, AD_LABEL, "Advertisement");
+    SetTranslation(EN, HOUSE_AD_TEXT, "No adverts, every category");
+    SetTranslation(EN, HOUSE_AD_BUTTON, "GET IT");
 }
 
 }  // namespace tilvora

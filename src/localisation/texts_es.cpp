@@ -61,6 +61,11 @@ void TranslationManager::CreateSpanishTranslations() {
     SetTranslation(ES, FOOTBALLERS1, "FÚTBOL (ESP)");
     SetTranslation(ES, FOOTBALLERS2, "FÚTBOL (ARG)");
     SetTranslation(ES, CLASSICBOOKS1, "LIBROS CLÁSICOS");
+    // The game's own texts.
+    SetTranslation(ES, NEXT_PUZZLE_IN, "PRÓXIMO PUZZLE EN");
+    SetTranslation(ES, AD_LABEL, "Anuncio");
+    SetTranslation(ES, HOUSE_AD_TEXT, "Sin anuncios, todas las categorías");
+    SetTranslation(ES, HOUSE_AD_BUTTON, "OBTENER");
 }
 
 }  // namespace tilvora

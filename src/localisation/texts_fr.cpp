@@ -63,6 +63,11 @@ void TranslationManager::CreateFrenchTranslations() {
     SetTranslation(FR, FOOTBALLERS2, "FOOTBALLEUR (2)");
     SetTranslation(FR, MOVIES1, "FILMS");
     SetTranslation(FR, CLASSICBOOKS1, "LIVRES CLASSIQUES");
+    // The game's own texts.
+    SetTranslation(FR, NEXT_PUZZLE_IN, "PROCHAIN PUZZLE DANS");
+    SetTranslation(FR, AD_LABEL, "Publicité");
+    SetTranslation(FR, HOUSE_AD_TEXT, "Sans publicité, toutes les catégories");
+    SetTranslation(FR, HOUSE_AD_BUTTON, "OBTENIR");
 }
 
 }  // namespace tilvora

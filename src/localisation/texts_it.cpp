@@ -65,6 +65,11 @@ void TranslationManager::CreateItalianTranslations() {
     SetTranslation(IT, MOVIES1, "FILM (1)");
     SetTranslation(IT, MOVIES2, "FILM (2)");
     SetTranslation(IT, CLASSICBOOKS1, "LIBRI CLASSICI");
+    // The game's own texts.
+    SetTranslation(IT, NEXT_PUZZLE_IN, "PROSSIMO PUZZLE TRA");
+    SetTranslation(IT, AD_LABEL, "Pubblicità");
+    SetTranslation(IT, HOUSE_AD_TEXT, "Senza pubblicità, tutte le categorie");
+    SetTranslation(IT, HOUSE_AD_BUTTON, "SCARICA");
 }
 
 }  // namespace tilvora

@@ -61,6 +61,11 @@ void TranslationManager::CreatePortugueseTranslations() {
     SetTranslation(PT, FOOTBALLERS1, "FUTEBOL (PTG)");
     SetTranslation(PT, FOOTBALLERS2, "FUTEBOL (BRS)");
     SetTranslation(PT, CLASSICBOOKS1, "LIVROS CLÁSSICOS");
+    // The game's own texts.
+    SetTranslation(PT, NEXT_PUZZLE_IN, "PRÓXIMO PUZZLE EM");
+    SetTranslation(PT, AD_LABEL, "Anúncio");
+    SetTranslation(PT, HOUSE_AD_TEXT, "Sem anúncios, todas as categorias");
+    SetTranslation(PT, HOUSE_AD_BUTTON, "OBTER");
 }
 
 }  // namespace tilvora

@@ -59,6 +59,11 @@ void TranslationManager::CreateRussianTranslations() {
     SetTranslation(RU, CITIES, "ГОРОДА (1)");
     SetTranslation(RU, CITIES2, "ГОРОДА (2)");
     SetTranslation(RU, CLASSICBOOKS1, "КЛАССИЧЕСКИЕ");
+    // The game's own texts.
+    SetTranslation(RU, NEXT_PUZZLE_IN, "НОВЫЙ ПАЗЛ ЧЕРЕЗ");
+    SetTranslation(RU, AD_LABEL, "Реклама");
+    SetTranslation(RU, HOUSE_AD_TEXT, "Без рекламы, все категории");
+    SetTranslation(RU, HOUSE_AD_BUTTON, "СКАЧАТЬ");
 }
 
 }  // namespace tilvora

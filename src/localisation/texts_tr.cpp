@@ -78,6 +78,11 @@ void TranslationManager::CreateTurkishTranslations() {
     SetTranslation(TR, SONGNAMES8, "TÜRKÜLER (1)");
     SetTranslation(TR, SONGNAMES9, "TÜRKÜLER (2)");
     SetTranslation(TR, CLASSICBOOKS1, "KLASİK KİTAPLAR");
+    // The game's own texts.
+    SetTranslation(TR, NEXT_PUZZLE_IN, "SONRAKİ BULMACAYA");
+    SetTranslation(TR, AD_LABEL, "Reklam");
+    SetTranslation(TR, HOUSE_AD_TEXT, "Reklamsız, tüm kategoriler");
+    SetTranslation(TR, HOUSE_AD_BUTTON, "İNDİR");
 }
 
 }  // namespace tilvora

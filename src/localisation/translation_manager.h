@@ -80,6 +80,11 @@ public:
     static constexpr std::string_view NO = "NO";
     static constexpr std::string_view NOTIFICATION_MESSAGE = "NotificationMessage";
     static constexpr std::string_view TITLE = "TILVORA";
+    // The game's own keys beyond the published tables.
+    static constexpr std::string_view NEXT_PUZZLE_IN = "nextPuzzleIn";    // over the daily countdown
+    static constexpr std::string_view AD_LABEL = "adLabel";               // marks a stand-in advert
+    static constexpr std::string_view HOUSE_AD_TEXT = "houseAdText";      // the house advert's line
+    static constexpr std::string_view HOUSE_AD_BUTTON = "houseAdButton";  // and its button
 
     // The game's own keys: the notice shown when progress cannot be saved ({0} is one
     // of the reasons) and when saving works again.

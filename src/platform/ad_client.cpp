@@ -754,40 +754,103 @@ void AdClient::BuildOverlay() {
     Scene& s = scene();
     GameObject* root = s.CreateUIObject("AdFullScreen", canvas_.get());
     root->rectTransform()->Stretch();
-    auto* back = root->AddComponent<Image>();
-    back->color = Rgba(16, 14, 34);  // opaque, and it takes every touch meant for the game beneath
+    root->AddComponent<Image>();  // opaque, and it takes every touch meant for the game beneath
 
-    GameObject* title = MakeLabel(s, root, "AdFullScreenTitle", "Advertisement", 64, true, Rgba(255, 255, 255));
+    // A house advert: the tag, the headline, its line, the button; the unit and the
+    // response ids stay on a hidden label.
+    GameObject* title = MakeLabel(s, root, "AdFullScreenTitle", house_.label, 40, false, house_.screenText);
     auto* rt = title->rectTransform();
     rt->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
-    rt->SetSizeDelta({960, 120});
-    rt->SetAnchoredPosition({0, -260});
+    rt->SetSizeDelta({700, 90});
+    rt->SetAnchoredPosition({0, -130});
 
-    GameObject* body = MakeLabel(s, root, "AdFullScreenBody", "", 44, false, Rgba(210, 204, 255));
+    GameObject* headline = MakeLabel(s, root, "AdFullScreenHeadline", house_.headline, 110, true, house_.accent);
+    rt = headline->rectTransform();
+    rt->SetSizeDelta({960, 160});
+    rt->SetAnchoredPosition({0, 330});
+    headline->GetComponent<Text>()->bestFit = true;
+    headline->GetComponent<Text>()->minFontSize = 48;
+    headline->GetComponent<Text>()->wrap = false;
+
+    GameObject* body = MakeLabel(s, root, "AdFullScreenBody", house_.text, 52, true, house_.screenText);
     rt = body->rectTransform();
-    rt->SetSizeDelta({960, 480});
-    rt->SetAnchoredPosition({0, 120});
+    rt->SetSizeDelta({900, 300});
+    rt->SetAnchoredPosition({0, 90});
+    body->GetComponent<Text>()->bestFit = true;
+    body->GetComponent<Text>()->minFontSize = 36;
 
-    GameObject* countdown = MakeLabel(s, root, "AdCountdown", "", 52, true, Rgba(255, 200, 80));
+    GameObject* unit = MakeLabel(s, root, "AdFullScreenUnit", "", 34, false, house_.screenText);
+    unit->SetActive(false);
+
+    GameObject* countdown = MakeLabel(s, root, "AdCountdown", "", 52, true, house_.accent);
     rt = countdown->rectTransform();
     rt->SetSizeDelta({960, 110});
-    rt->SetAnchoredPosition({0, -220});
+    rt->SetAnchoredPosition({0, -140});
 
-    GameObject* learn = MakeButton(s, root, "AdLearnMore", "Learn more", Rgba(90, 80, 200));
+    GameObject* learn = MakeButton(s, root, "AdLearnMore", house_.button, house_.accent);
     rt = learn->rectTransform();
-    rt->SetSizeDelta({520, 140});
-    rt->SetAnchoredPosition({0, -460});
+    rt->SetSizeDelta({560, 150});
+    rt->SetAnchoredPosition({0, -380});
     learn->GetComponent<Button>()->onClick.AddListener(this, &AdClient::ClickFullScreen);
 
-    GameObject* close = MakeButton(s, root, "AdCloseButton", "Close", Rgba(200, 60, 90));
+    GameObject* close = MakeButton(s, root, "AdCloseButton", "\u2715", Color(1, 1, 1, 0.16f));
     rt = close->rectTransform();
     rt->SetAnchors({1.0f, 1.0f}, {1.0f, 1.0f});
-    rt->SetSizeDelta({260, 130});
-    rt->SetAnchoredPosition({-170, -110});
+    rt->SetSizeDelta({130, 130});
+    rt->SetAnchoredPosition({-110, -110});
     close->GetComponent<Button>()->onClick.AddListener(this, &AdClient::CloseFullScreen);
 
     root->SetActive(false);
     overlay_ = root;
+    SetHouseAdvert(house_);
+}
+
+void AdClient::SetHouseAdvert(const HouseAdvert& advert) {
+    house_ = advert;
+    auto set = [](GameObject* parent, std::string_view name, const std::string* text, const Color* colour) {
+        GameObject* o = parent ? parent->FindChild(std::string(name)) : nullptr;
+        Text* label = o ? o->GetComponent<Text>() : nullptr;
+        if (!label) return;
+        if (text) label->text = *text;
+        if (colour) label->color = *colour;
+    };
+    if (GameObject* root = overlay_.get()) {
+        if (auto* back = root->GetComponent<Image>()) back->color = house_.screen;
+        set(root, "AdFullScreenTitle", &house_.label, &house_.screenText);
+        set(root, "AdFullScreenHeadline", &house_.headline, &house_.accent);
+        set(root, "AdFullScreenBody", &house_.text, &house_.screenText);
+        set(root, "AdCountdown", nullptr, &house_.accent);
+        if (GameObject* learn = root->FindChild("AdLearnMore")) {
+            if (auto* image = learn->GetComponent<Image>()) image->color = house_.accent;
+            set(learn, "Label", &house_.button, &house_.ink);
+        }
+        if (GameObject* close = root->FindChild("AdCloseButton")) set(close, "Label", nullptr, &house_.screenText);
+    }
+    if (GameObject* canvas = canvas_.get())
+        for (const auto& child : canvas->children())
+            if (child->name() == "AdBannerTop" || child->name() == "AdBannerBottom") PaintBanner(*child);
+}
+
+void AdClient::PaintBanner(GameObject& strip) const {
+    if (auto* image = strip.GetComponent<Image>()) image->color = house_.ground;
+    auto set = [&](std::string_view name, const std::string& text, Color colour) {
+        GameObject* o = strip.FindInChildren(std::string(name));
+        if (Text* label = o ? o->GetComponent<Text>() : nullptr) {
+            label->text = text;
+            label->color = colour;
+        }
+    };
+    set("AdBannerText", house_.label, house_.ink);
+    set("AdBannerHeadline", house_.headline, house_.ink);
+    set("AdBannerLine", house_.text, house_.ink);
+    if (GameObject* button = strip.FindInChildren("AdBannerButton")) {
+        if (auto* image = button->GetComponent<Image>()) image->color = house_.accent;
+        GameObject* label = button->FindChild("Label");
+        if (Text* t = label ? label->GetComponent<Text>() : nullptr) {
+            t->text = house_.button;
+            t->color = house_.ink;
+        }
+    }
 }
 
 void AdClient::RefreshOverlay() {
@@ -799,8 +862,8 @@ void AdClient::RefreshOverlay() {
     }
     const bool rewarded = showing_->format() == AdFormat::Rewarded;
     const ResponseInfo& info = showing_->info_;
-    if (auto* body = root->FindChild("AdFullScreenBody")) {
-        body->GetComponent<Text>()->text =
+    if (auto* unit = root->FindChild("AdFullScreenUnit")) {
+        unit->GetComponent<Text>()->text =
             fmt::format("{} advert\n{}\n{}", rewarded ? "Rewarded" : "Interstitial", info.adUnitId, info.responseId);
     }
     if (auto* countdown = root->FindChild("AdCountdown")) {
@@ -822,18 +885,60 @@ GameObject* AdClient::BuildBannerView(AdPosition position, const std::string& ad
     Scene& s = scene();
     GameObject* strip = s.CreateUIObject(position == AdPosition::Top ? "AdBannerTop" : "AdBannerBottom", canvas_.get());
     PlaceBanner(*strip, position);
-    auto* image = strip->AddComponent<Image>();
-    image->color = Rgba(236, 236, 242);
+    strip->AddComponent<Image>();
     auto* button = strip->AddComponent<Button>();
-    button->targetGraphic = image;
-    GameObject* label = MakeLabel(s, strip, "AdBannerText", "Advertisement", 40, true, Rgba(60, 60, 80));
-    label->rectTransform()->Stretch();
-    GameObject* unit = MakeLabel(s, strip, "AdBannerUnit", adUnitId, 22, false, Rgba(120, 120, 140));
-    RectTransform* unitRect = unit->rectTransform();
-    unitRect->SetAnchors({0, 0}, {1, 0});
-    unitRect->SetPivot({0.5f, 0});
-    unitRect->SetSizeDelta({0, 30});
-    unitRect->SetAnchoredPosition({0, 4});
+    button->targetGraphic = strip->GetComponent<Image>();
+    // The house advert keeps to a phone's width in the middle of the strip: the headline
+    // with the tag, its line under them, and a button on the right.
+    // Every piece hangs from the strip's centre, within `half` of it.
+    constexpr float half = 520;
+    GameObject* body = strip;
+    GameObject* headline = MakeLabel(s, body, "AdBannerHeadline", house_.headline, 40, true, house_.ink);
+    RectTransform* rt = headline->rectTransform();
+    rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rt->SetPivot({0, 0});
+    rt->SetSizeDelta({300, 52});
+    rt->SetAnchoredPosition({-half + 24, 0});
+    headline->GetComponent<Text>()->alignment = TextAnchor::LowerLeft;
+    headline->GetComponent<Text>()->wrap = false;
+    GameObject* label = MakeLabel(s, body, "AdBannerText", house_.label, 34, false, house_.ink);
+    rt = label->rectTransform();
+    rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rt->SetPivot({0, 0});
+    rt->SetSizeDelta({400, 48});
+    rt->SetAnchoredPosition({-half + 360, 2});
+    label->GetComponent<Text>()->alignment = TextAnchor::LowerLeft;
+    label->GetComponent<Text>()->wrap = false;
+    GameObject* line = MakeLabel(s, body, "AdBannerLine", house_.text, 36, false, house_.ink);
+    rt = line->rectTransform();
+    rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rt->SetPivot({0, 1});
+    rt->SetSizeDelta({720, 52});
+    rt->SetAnchoredPosition({-half + 24, -2});
+    auto* lineText = line->GetComponent<Text>();
+    lineText->alignment = TextAnchor::UpperLeft;
+    lineText->bestFit = true;
+    lineText->minFontSize = 34;
+    lineText->wrap = false;
+    GameObject* cta = MakeButton(s, body, "AdBannerButton", house_.button, house_.accent);
+    rt = cta->rectTransform();
+    rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rt->SetPivot({1, 0.5f});
+    rt->SetSizeDelta({260, 96});
+    rt->SetAnchoredPosition({half - 20, 0});
+    // The strip takes the click.
+    if (auto* ctaImage = cta->GetComponent<Image>()) ctaImage->raycastTarget = false;
+    if (GameObject* ctaLabel = cta->FindChild("Label")) {
+        auto* t = ctaLabel->GetComponent<Text>();
+        t->fontSize = 40;
+        t->bestFit = true;
+        t->minFontSize = 34;
+        t->wrap = false;
+    }
+    // The unit id is for the log and for scripts, not for the player.
+    GameObject* unit = MakeLabel(s, strip, "AdBannerUnit", adUnitId, 34, false, house_.ink);
+    unit->SetActive(false);
+    PaintBanner(*strip);
     strip->SetActive(false);
     // Overlays stay above banners.
     if (GameObject* o = overlay_.get()) o->SetAsLastSibling();

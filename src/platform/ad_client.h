@@ -280,6 +280,24 @@ namespace detail {
 class AdService;
 }
 
+// What a stand-in advert shows: a house advert of the game, in its colours and the
+// player's language, set by the game (the defaults are neutral English). The unit id
+// is not shown; it stays in the log and on hidden "AdBannerUnit" / "AdFullScreenUnit"
+// labels for scripts.
+struct HouseAdvert {
+    std::string label = "Advertisement";  // the small tag every advert wears
+    std::string headline = "Advertisement";
+    std::string text;
+    std::string button = "Learn more";
+    Color ground = Rgba(255, 243, 218);   // banner
+    Color ink = Rgba(35, 28, 90);         // letters on the banner and the button
+    Color accent = Rgba(255, 176, 32);    // the button, the headline on the full screen
+    Color screen = Rgba(30, 26, 85);      // full-screen ground
+    Color screenText = Rgba(255, 255, 255);
+
+    bool operator==(const HouseAdvert&) const = default;
+};
+
 class AdClient final : public Component {
     TILVORA_COMPONENT(AdClient)
 
@@ -322,6 +340,9 @@ public:
     void ClickFullScreen();
     void ClickBanner(BannerView& banner);
     GameObject* overlayCanvas() const { return canvas_.get(); }
+    // Re-labels the overlay and every banner view that exists.
+    void SetHouseAdvert(const HouseAdvert& advert);
+    const HouseAdvert& houseAdvert() const { return house_; }
 
     void Awake() override;
     void Update() override;
@@ -346,6 +367,7 @@ private:
     void ShowFullScreen(const std::shared_ptr<FullScreenAd>& ad, std::function<void(const Reward&)> onReward);
     void RaiseFullScreen(const std::shared_ptr<FullScreenAd>& ad, std::function<void(FullScreenAd&)> raise);
     void BuildOverlay();
+    void PaintBanner(GameObject& strip) const;
     void FollowGameCanvas();
     void PlaceBanner(GameObject& strip, AdPosition position) const;
     void ShadeBanner(GameObject& strip);
@@ -361,6 +383,7 @@ private:
     std::function<void(const Reward&)> onReward_;
     double countdownLeft_ = 0;
     bool rewardDue_ = false;
+    HouseAdvert house_;
 };
 
 }  // namespace tilvora

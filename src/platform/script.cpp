@@ -3,6 +3,8 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -193,6 +195,7 @@ int ScriptRunner::RunFile(const std::string& path) {
 
 int ScriptRunner::Run(std::string_view source, const std::string& scriptName) {
     failure_.clear();
+    scriptName_ = scriptName;
     std::vector<ScriptLine> lines;
     try {
         lines = ParseScript(source);
@@ -317,6 +320,21 @@ void ScriptRunner::RegisterBuiltIns() {
         std::string error;
         if (!c.host.Screenshot(path, error)) c.Fail(fmt::format("a screenshot at {}", path), error);
         log::Info(fmt::format("Screenshot: {}", path));
+    });
+    // expect looks NAME: the picture matches golden/NAME beside the script (anti-aliasing
+    // noise aside). TILVORA_RENEW_GOLDENS=1 in the environment writes it anew instead.
+    RegisterCommand("expect looks", [](ScriptCall& c) {
+        c.ExpectArgs(1);
+        const std::string name = c.RestFrom(0);
+        const std::filesystem::path golden =
+            std::filesystem::path(c.runner.scriptName()).parent_path() / "golden" / name;
+        const char* renewFlag = std::getenv("TILVORA_RENEW_GOLDENS");
+        const bool renew = renewFlag != nullptr && *renewFlag != '\0' && std::string_view(renewFlag) != "0";
+        std::string detail;
+        const std::string diff = c.host.ResolveShotPath("diff-" + std::filesystem::path(name).filename().string());
+        if (!c.host.MatchesGolden(golden.string(), diff, renew, detail))
+            c.Fail(fmt::format("the look of {}", golden.string()), detail);
+        if (renew) log::Info(fmt::format("Golden renewed: {}", golden.string()));
     });
     RegisterCommand("expect text", [](ScriptCall& c) {
         c.ExpectArgs(1);

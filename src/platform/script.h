@@ -81,6 +81,15 @@ public:
     }
     // Where a relative screenshot path goes (the shots folder, when one was given).
     virtual std::string ResolveShotPath(const std::string& path) const { return path; }
+    // Compares the current picture with the PNG at `golden` (see platform/sdl/golden.h);
+    // on a mismatch writes the differing pixels to `diffPath` and says how many in
+    // `detail`. With `renew` it writes the current picture as the golden instead.
+    virtual bool MatchesGolden(const std::string& golden, const std::string& diffPath, bool renew,
+                               std::string& detail) {
+        (void)golden, (void)diffPath, (void)renew;
+        detail = "no pictures in this run";
+        return false;
+    }
 };
 
 class ScriptRunner;
@@ -121,6 +130,8 @@ public:
     int Run(std::string_view source, const std::string& scriptName);
     int RunFile(const std::string& path);
     const std::string& failure() const { return failure_; }
+    // The script being run, as it was named to Run.
+    const std::string& scriptName() const { return scriptName_; }
     int commandsRun() const { return commandsRun_; }
 
     ScriptHost& host() { return host_; }
@@ -140,6 +151,7 @@ private:
     ScriptHost& host_;
     std::map<std::string, Handler> commands_;
     std::string failure_;
+    std::string scriptName_;
     int commandsRun_ = 0;
 };
 

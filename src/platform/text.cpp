@@ -3,6 +3,7 @@
 #include <cstring>
 #include <functional>
 
+#include "base/text.h"
 #include "platform/engine.h"
 #include "platform/rect_transform.h"
 
@@ -14,17 +15,17 @@ TextStyle StyleOf(const Text& t) { return {t.fontSize, t.bold, t.lineSpacing}; }
 
 void Text::CalculateLayoutInputHorizontal() {
     if (!gameObject()) return;
-    preferred_.x = engine().textMeasurer().Measure(text, StyleOf(*this), 0).x;
+    preferred_.x = engine().textMeasurer().Measure(DisplayText(), StyleOf(*this), 0).x;
 }
 
 void Text::CalculateLayoutInputVertical() {
     if (!gameObject()) return;
     const float width = rectTransform() ? rectTransform()->rect().width : 0;
-    preferred_.y = engine().textMeasurer().Measure(text, StyleOf(*this), wrap ? std::max(width, 1.0f) : 0).y;
+    preferred_.y = engine().textMeasurer().Measure(DisplayText(), StyleOf(*this), wrap ? std::max(width, 1.0f) : 0).y;
 }
 
 std::uint64_t Text::LayoutSettingsHash() const {
-    std::uint64_t h = std::hash<std::string>{}(text);
+    std::uint64_t h = std::hash<std::string>{}(allCaps ? DisplayText() : text);
     std::uint32_t bits;
     for (float v : {fontSize, lineSpacing}) {
         std::memcpy(&bits, &v, sizeof bits);
@@ -39,6 +40,11 @@ void Text::OnEnable() {
 
 void Text::OnDisable() {
     if (RectTransform* rt = rectTransform()) rt->MarkLayoutDirty();
+}
+
+std::string Text::DisplayText() const {
+    if (!allCaps) return text;
+    return UpperCase(text, caseLanguage.empty() ? std::string_view(CasingLanguage()) : std::string_view(caseLanguage));
 }
 
 }  // namespace tilvora

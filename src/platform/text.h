@@ -31,6 +31,13 @@ public:
     // Shrinks the size (down to minFontSize) until the text fits the rectangle.
     bool bestFit = false;
     float minFontSize = 10;
+    // Drawn (and measured) in capitals, by the rules of `caseLanguage` (empty: the
+    // casing language of base/text.h). `text` itself keeps its case.
+    bool allCaps = false;
+    std::string caseLanguage;
+
+    // The text as drawn.
+    std::string DisplayText() const;
 
     void CalculateLayoutInputHorizontal() override;
     void CalculateLayoutInputVertical() override;

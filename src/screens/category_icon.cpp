@@ -23,11 +23,12 @@ struct Entry {
     std::string_view icon;
     std::string_view symbol;
     Color colour;
+    std::string_view picture = {};
 };
 
 // Symbols that DejaVu Sans Bold has (no emoji: the game has one font).
 constexpr std::array kIcons{
-    Entry{"icon_daily", "\u2605", kAmber},       // star
+    Entry{"icon_daily", "", kAmber, "calendar"},  // the star means ratings and medals
     Entry{"icon_language", "Aa", kSky},
     Entry{"icon_pro", "\u2726", kAmber},         // four-pointed star
     Entry{"icon_animals", "\u265E", kOrange},    // knight
@@ -58,7 +59,7 @@ constexpr std::array kIcons{
 
 CategoryIconLook CategoryIconFor(std::string_view icon) {
     for (const Entry& e : kIcons)
-        if (e.icon == icon) return {std::string(e.symbol), e.colour};
+        if (e.icon == icon) return {std::string(e.symbol), e.colour, std::string(e.picture)};
     return {"\u2022", kSky};
 }
 
@@ -69,6 +70,10 @@ void SetCategoryIcon(Image* badge, std::string_view icon) {
     badge->color = look.colour;
     if (GameObject* glyph = badge->gameObject()->FindChild("Glyph"))
         if (auto* text = glyph->GetComponent<Text>()) text->text = look.symbol;
+    if (GameObject* picture = badge->gameObject()->FindChild("Picture")) {
+        picture->SetActive(!look.picture.empty());
+        if (auto* image = picture->GetComponent<Image>(); image && !look.picture.empty()) image->sprite = look.picture;
+    }
 }
 
 }  // namespace tilvora

@@ -18,6 +18,7 @@ class Image;
 struct CategoryIconLook {
     std::string symbol;  // UTF-8, one or two characters of DejaVu Sans Bold
     Color colour;        // the badge
+    std::string picture; // a picture instead of the symbol, when not empty
 };
 
 // The look of an icon name.

@@ -22,6 +22,7 @@ void LevelListItem::Setup(const CategoryInfo& categoryInfo, std::int32_t levelIn
     if (completedImage) completedImage->SetActive(type == Type::Completed);
     if (lockedImage) lockedImage->SetActive(type == Type::Locked);
     if (openImage) openImage->SetActive(type == Type::Normal);
+    if (levelText) levelText->color = type == Type::Locked ? lockedLabelColor : labelColor;
     if (fade) fade->alpha = type == Type::Locked ? lockedAlpha : 1.0f;
     if (background) {
         background->color = type == Type::Locked ? lockedColor : type == Type::Completed ? completedColor : normalColor;

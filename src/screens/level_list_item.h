@@ -32,6 +32,9 @@ public:
     Color normalColor{1, 1, 1, 1};
     Color lockedColor{1, 1, 1, 1};
     Color completedColor{1, 1, 1, 1};
+    // The label's colour on the open and completed cards, and on a locked one.
+    Color labelColor{0, 0, 0, 1};
+    Color lockedLabelColor{1, 1, 1, 1};
     Ref<GameObject> openImage;
     Ref<CanvasGroup> fade;
     float lockedAlpha = 0.5f;

@@ -7,7 +7,10 @@
 namespace tilvora {
 
 void SelectLanguageButton::Setup(const LangWithAbbr& row) {
-    if (nameLabel) nameLabel->text = row.displayName;
+    if (nameLabel) {
+        nameLabel->text = row.displayName;
+        nameLabel->caseLanguage = row.abbr;  // a language's name is cased by its own rules
+    }
     langWithAbbr = row;
     gameObject()->SetName(row.displayName);
     if (selectedMark) {
@@ -40,6 +43,7 @@ void SelectLanguageButton::SetButtonColor() {
         ShowRestingColour(b);
     }
     if (selectedMark) selectedMark->SetActive(true);
+    if (nameLabel) nameLabel->color = markedLabelColor;
     marked_ = true;
 }
 
@@ -50,6 +54,7 @@ void SelectLanguageButton::ResetButtonColor() {
         ShowRestingColour(b);
     }
     if (selectedMark) selectedMark->SetActive(false);
+    if (nameLabel) nameLabel->color = labelColor;
     marked_ = false;
 }
 

@@ -31,6 +31,9 @@ public:
     LangWithAbbr langWithAbbr;
     Color highLightedColor{1, 1, 1, 1};
     Color normalColor{1, 1, 1, 1};
+    // The label's colour when unmarked, and on the marked (pressed-colour) button.
+    Color labelColor{1, 1, 1, 1};
+    Color markedLabelColor{1, 1, 1, 1};
     // The check shown while this language is marked (optional): the colours alone are
     // easy to miss on a small phone.
     Ref<GameObject> selectedMark;

@@ -7,6 +7,7 @@
 
 #include "base/log.h"
 #include "base/text.h"
+#include "localisation/translation_manager.h"
 #include "platform/button.h"
 #include "platform/game_object.h"
 #include "platform/graphic.h"
@@ -155,7 +156,25 @@ int AdsController::pendingReports() const {
     return static_cast<int>(inbox_->work.size());
 }
 
-void AdsController::LateUpdate() { RunReports(); }
+void AdsController::LateUpdate() {
+    RunReports();
+    UpdateHouseAdvert();
+}
+
+void AdsController::UpdateHouseAdvert() {
+    AdClient* c = client.get();
+    if (!c) return;
+    HouseAdvert want = houseAdvert;
+    try {
+        want.label = TranslationManager::Get(TranslationManager::AD_LABEL);
+        want.text = TranslationManager::Get(TranslationManager::HOUSE_AD_TEXT);
+        want.button = TranslationManager::Get(TranslationManager::HOUSE_AD_BUTTON);
+    } catch (const MissingTranslation&) {
+        return;  // keeps the last texts
+    }
+    want.headline = "TILVORA PRO";
+    if (!(c->houseAdvert() == want)) c->SetHouseAdvert(want);
+}
 
 void AdsController::RunReports() {
     std::vector<std::function<void()>> work;

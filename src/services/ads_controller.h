@@ -99,6 +99,8 @@ public:
 
     // Runs on the main thread when a rewarded advert grants its reward (the game adds a hint).
     std::function<void()> onRewardEarned;
+    // The stand-in adverts' look (colours; the texts follow the selected language).
+    HouseAdvert houseAdvert;
     // The advertising client; when unset at creation, the one on this object (made if missing).
     Ref<AdClient> client;
 
@@ -128,6 +130,8 @@ public:
     void Awake() override;
     void Start() override;
     void LateUpdate() override;
+    // Gives the client the house advert in the selected language (when it changed).
+    void UpdateHouseAdvert();
     void OnDestroy() override;
     void VisitRefs(RefVisitor& v) override {
         v(rewardedVideoButtonAtGameScreen);

@@ -29,6 +29,12 @@ Image* AddHalfRing(GameObject* object, Color color) {
     return image;
 }
 
+void ShowHalf(RectTransform* half, bool shown) {
+    if (!half) return;
+    if (auto* image = half->gameObject()->GetComponentInChildren<Image>(true); image && image->enabled() != shown)
+        image->SetEnabled(shown);
+}
+
 }  // namespace
 
 std::int32_t ProgressRing::RoundedPercent(float percent) {
@@ -49,6 +55,10 @@ void ProgressRing::SetProgress(float percent) {
     const float b = std::clamp(2.0f * (percent - 0.5f), 0.0f, 1.0f);
     SetZRotation(firstHalf.get(), 180.0f - 180.0f * a);
     SetZRotation(secondHalf.get(), 180.0f - 180.0f * b);
+    // The half pictures reach a little past their cut so the halves meet without a
+    // seam; a half with nothing to show is not drawn, or that margin would peek out.
+    ShowHalf(firstHalf.get(), a > 0.0f);
+    ShowHalf(secondHalf.get(), b > 0.0f);
 }
 
 ProgressRing* BuildProgressRing(Scene& scene, GameObject* parent, const ProgressRingLook& look) {
@@ -56,14 +66,11 @@ ProgressRing* BuildProgressRing(Scene& scene, GameObject* parent, const Progress
     GameObject* root = scene.CreateUIObject("ProgressRing", parent);
     root->rectTransform()->SetSizeDelta({s, s});
 
-    // The track: the whole ring in a dim colour, as two halves.
-    GameObject* trackRight = scene.CreateUIObject("TrackRight", root);
-    trackRight->rectTransform()->Stretch();
-    AddHalfRing(trackRight, look.trackColor);
-    GameObject* trackLeft = scene.CreateUIObject("TrackLeft", root);
-    trackLeft->rectTransform()->Stretch();
-    trackLeft->transform()->SetLocalEulerAngles({0, 0, 180});
-    AddHalfRing(trackLeft, look.trackColor);
+    // The track: the whole ring in a dim colour, in one piece (two translucent halves
+    // would show their meeting lines).
+    GameObject* track = scene.CreateUIObject("Track", root);
+    track->rectTransform()->Stretch();
+    AddHalfRing(track, look.trackColor)->sprite = "ring";
 
     // Right mask: the first half (the picture's own right half) at 0 degrees fills it;
     // at 180 it stands in the left half and is clipped away.

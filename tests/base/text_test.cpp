@@ -43,5 +43,24 @@ TEST(Text, WholeNumbersOnly) {
     EXPECT_EQ(ParseWholeDouble("0.5 "), std::nullopt);
 }
 
+TEST(UpperCase, FollowsTheLanguagesRules) {
+    struct Case {
+        const char* lang;
+        const char* text;
+        const char* upper;
+    };
+    const Case cases[] = {
+        {"en", "Change Language", "CHANGE LANGUAGE"},
+        {"tr", "Dil seçin: iyi ılık", "DİL SEÇİN: İYİ ILIK"},
+        {"en", "iyi ılık", "IYI ILIK"},  // dotless i is I everywhere; dotted i only in Turkish
+        {"pt", "sim / Não", "SIM / NÃO"},
+        {"de", "Straße", "STRASSE"},
+        {"fr", "déjà vu, œuvre", "DÉJÀ VU, ŒUVRE"},
+        {"ru", "да, нет, ёж", "ДА, НЕТ, ЁЖ"},
+        {"en", "12:05 (ok)", "12:05 (OK)"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(UpperCase(c.text, c.lang), c.upper) << c.lang << " " << c.text;
+}
+
 }  // namespace
 }  // namespace tilvora

@@ -246,6 +246,15 @@ inline constexpr Row kRows[] = {
         {T("CLASSIC BOOKS (1)"), T("KLASİK KİTAPLAR"), T("KLASSISCHE BÜCHER"), T("LIVRES CLASSIQUES"), T("LIBROS CLÁSICOS"), T("LIVROS CLÁSSICOS"), T("LIBRI CLASSICI"), T("КЛАССИЧЕСКИЕ")}},
     {"CLASSICBOOKS2", TranslationManager::CLASSICBOOKS2, "ClassicBooks2",
         {T("CLASSIC BOOKS (2)"), X, X, X, X, X, X, X}},
+    // The game's own keys, beyond the published tables.
+    {"NEXT_PUZZLE_IN", TranslationManager::NEXT_PUZZLE_IN, "nextPuzzleIn",
+        {T("NEXT PUZZLE IN"), T("SONRAKİ BULMACAYA"), T("NÄCHSTES RÄTSEL IN"), T("PROCHAIN PUZZLE DANS"), T("PRÓXIMO PUZZLE EN"), T("PRÓXIMO PUZZLE EM"), T("PROSSIMO PUZZLE TRA"), T("НОВЫЙ ПАЗЛ ЧЕРЕЗ")}},
+    {"AD_LABEL", TranslationManager::AD_LABEL, "adLabel",
+        {T("Advertisement"), T("Reklam"), T("Anzeige"), T("Publicité"), T("Anuncio"), T("Anúncio"), T("Pubblicità"), T("Реклама")}},
+    {"HOUSE_AD_TEXT", TranslationManager::HOUSE_AD_TEXT, "houseAdText",
+        {T("No adverts, every category"), T("Reklamsız, tüm kategoriler"), T("Ohne Werbung, alle Kategorien"), T("Sans publicité, toutes les catégories"), T("Sin anuncios, todas las categorías"), T("Sem anúncios, todas as categorias"), T("Senza pubblicità, tutte le categorie"), T("Без рекламы, все категории")}},
+    {"HOUSE_AD_BUTTON", TranslationManager::HOUSE_AD_BUTTON, "houseAdButton",
+        {T("GET IT"), T("İNDİR"), T("HOLEN"), T("OBTENIR"), T("OBTENER"), T("OBTER"), T("SCARICA"), T("СКАЧАТЬ")}},
 };
 // clang-format on
 

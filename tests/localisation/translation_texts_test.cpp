@@ -64,8 +64,8 @@ TEST(TranslationTexts, EachLanguageHoldsOnlyTheListedKeys) {
 // The published counts per language include the entries whose title is a person's
 // name (seven performers in en and tr, and the writer's two in tr); those are
 // configuration of categories we do not ship. Added are the titles of the categories a
-// language gained beyond the published tables, and in every language the game's own
-// keys of the save notice.
+// language gained beyond the published tables, and in every language the game's own keys
+// (the save notice, the countdown's caption, the stand-in adverts' texts).
 TEST(TranslationTexts, EntryCountsAreThePublishedOnesLessThePersonNamesPlusAddedTitles) {
     struct Count {
         std::string_view lang;
@@ -75,10 +75,10 @@ TEST(TranslationTexts, EntryCountsAreThePublishedOnesLessThePersonNamesPlusAdded
     };
     const Count counts[] = {{"en", 86, 7, 0}, {"tr", 73, 9, 0}, {"de", 45, 0, 8}, {"fr", 44, 0, 8},
                             {"es", 42, 0, 8}, {"pt", 42, 0, 8}, {"it", 46, 0, 8}, {"ru", 38, 0, 10}};
+    constexpr std::size_t kOwnKeys = 7 + 4;
     for (const auto& c : counts) {
-        constexpr std::size_t kSaveNoticeKeys = 7;
         EXPECT_EQ(TranslationManager::Table().at(std::string(c.lang)).size(),
-                  c.published - c.personNames + c.addedTitles + kSaveNoticeKeys)
+                  c.published - c.personNames + c.addedTitles + kOwnKeys)
             << c.lang;
     }
 }

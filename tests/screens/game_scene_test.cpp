@@ -8,6 +8,8 @@
 #include <nlohmann/json.hpp>
 
 #include "game/game_scene.h"
+#include "game/theme.h"
+#include "platform/text.h"
 #include "screens/category_icon.h"
 #include "screens/game_scene_fixture.h"
 
@@ -45,7 +47,7 @@ TEST(LevelOption, ParsesCategoryAndIndex) {
     }
 }
 
-TEST(CategoryIcons, EveryShippedIconHasItsOwnSymbol) {
+TEST(CategoryIcons, EveryShippedIconHasItsOwnSymbolOrPicture) {
     const char* source = std::getenv("TILVORA_SOURCE_DIR");
     if (!source) GTEST_SKIP() << "TILVORA_SOURCE_DIR is set by CTest";
     std::ifstream in(std::filesystem::path(source) / "content" / "categories.json");
@@ -56,7 +58,8 @@ TEST(CategoryIcons, EveryShippedIconHasItsOwnSymbol) {
     const CategoryIconLook fallback = CategoryIconFor("no such icon");
     for (const std::string& icon : icons) {
         SCOPED_TRACE(icon);
-        EXPECT_NE(CategoryIconFor(icon).symbol, fallback.symbol);
+        const CategoryIconLook look = CategoryIconFor(icon);
+        EXPECT_TRUE(!look.picture.empty() || look.symbol != fallback.symbol);
     }
 }
 
@@ -82,6 +85,26 @@ TEST_F(GameSceneNames, ObjectsThatScriptsUseAreUnique) {
         for (const auto& root : engine_.scene().roots()) visit(*root);
         EXPECT_EQ(count, 1);
     }
+}
+
+// Nothing a player reads is set, or shrinks, below the size that is still legible on
+// the smallest supported screen (480 x 800).
+TEST_F(GameSceneNames, NoLabelIsSetOrShrinksBelowTheSmallestLegibleSize) {
+    Build();
+    Start("Animals", 0);
+    int labels = 0;
+    std::function<void(const GameObject&)> visit = [&](const GameObject& o) {
+        if (const Text* t = o.GetComponent<Text>()) {
+            ++labels;
+            EXPECT_GE(t->fontSize, theme::kFontMinimum) << o.name() << " \"" << t->text << "\"";
+            if (t->bestFit) {
+                EXPECT_GE(t->minFontSize, theme::kFontMinimum) << o.name();
+            }
+        }
+        for (const auto& c : o.children()) visit(*c);
+    };
+    for (const auto& root : engine_.scene().roots()) visit(*root);
+    EXPECT_GT(labels, 50);
 }
 
 TEST_F(GameSceneNames, RestartButtonStartsTheLevelAfresh) {

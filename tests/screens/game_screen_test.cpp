@@ -46,9 +46,9 @@ TEST_P(GameScreenLevelLine, ShowsTitleAndLevelLineOfTheLevelOnTheBoard) {
 
 INSTANTIATE_TEST_SUITE_P(
     Levels, GameScreenLevelLine,
-    ::testing::Values(LevelLineCase{"SecondLevel", "Animals", 1, "ANIMALS", "LEVEL 2", 45},
-                      LevelLineCase{"FirstLevel", "Colors", 0, "COLORS", "LEVEL 1", 45},
-                      LevelLineCase{"DailyPuzzle", "DailyPuzzle", 1, "DAILY PUZZLE", "COMPLETE TO GAIN 1 HINT", 30}),
+    ::testing::Values(LevelLineCase{"SecondLevel", "Animals", 1, "ANIMALS", "LEVEL 2", theme::kFontLevelLine},
+                      LevelLineCase{"FirstLevel", "Colors", 0, "COLORS", "LEVEL 1", theme::kFontLevelLine},
+                      LevelLineCase{"DailyPuzzle", "DailyPuzzle", 1, "DAILY PUZZLE", "COMPLETE TO GAIN 1 HINT", theme::kFontDailyNote}),
     [](const ::testing::TestParamInfo<LevelLineCase>& p) { return std::string(p.param.name); });
 
 class GameScreenTest : public GameSceneTest {};

@@ -1,5 +1,7 @@
 #include "platform/sdl/pictures.h"
 
+#include <cstdlib>
+
 #include <gtest/gtest.h>
 
 namespace tilvora::sdl {
@@ -48,13 +50,51 @@ TEST(Pictures, ShadowFallsBelowTheBody) {
     EXPECT_EQ(b.Red(cx, b.height / 2), 255);       // the body is white
 }
 
-TEST(Pictures, HalfRingCoversOnlyTheRightHalf) {
+// The half reaches a few pixels past the centre line, where its mask cuts it: two halves
+// then meet without a filtered (lighter) seam.
+TEST(Pictures, HalfRingCoversTheRightHalfAndAMarginPastTheCut) {
     Bitmap b = MakeHalfRing(128, 16.0f);
     int mid = 64;
-    EXPECT_EQ(b.Alpha(mid - 4, 4), 0);
+    EXPECT_EQ(b.Alpha(mid - 12, 4), 0);
+    EXPECT_GT(b.Alpha(mid - 2, 4), 200);      // just left of the cut, still ring
     EXPECT_GT(b.Alpha(mid + 4, 4), 200);      // top of the ring, right of centre
     EXPECT_GT(b.Alpha(127 - 4, mid), 200);   // right-most part of the ring
     EXPECT_EQ(b.Alpha(mid, mid), 0);         // the hole
+}
+
+TEST(Pictures, WholeRingIsOnePieceAroundItsHole) {
+    Bitmap b = MakeRing(128, 16.0f);
+    EXPECT_GT(b.Alpha(64, 4), 200);
+    EXPECT_GT(b.Alpha(64, 123), 200);
+    EXPECT_GT(b.Alpha(4, 64), 200);
+    EXPECT_EQ(b.Alpha(64, 64), 0);
+}
+
+// A traced or hint tile's border is darker than its face, so tinted it still shows as a
+// line in grey scale; the plain tile has none.
+TEST(Pictures, BorderedTilesDarkenTheirEdgeOnly) {
+    Picture traced, plain;
+    ASSERT_TRUE(MakePicture("tile_traced", traced));
+    ASSERT_TRUE(MakePicture("rounded_shadow", plain));
+    const int c = traced.bitmap.width / 2;
+    const int edge = traced.outsetTop + 6;  // inside the body, in the border band
+    EXPECT_EQ(traced.bitmap.Red(c, c), 255);
+    EXPECT_LT(traced.bitmap.Red(c, edge), 140);
+    EXPECT_EQ(plain.bitmap.Red(c, edge), 255);
+}
+
+TEST(Pictures, BulbAndCalendarAreNotTheStar) {
+    Bitmap star = MakeStar(128), bulb = MakeBulb(128), calendar = MakeCalendar(128);
+    auto differing = [](const Bitmap& a, const Bitmap& b) {
+        int n = 0;
+        for (int y = 0; y < a.height; ++y)
+            for (int x = 0; x < a.width; ++x) n += std::abs(a.Alpha(x, y) - b.Alpha(x, y)) > 128;
+        return n;
+    };
+    EXPECT_GT(differing(star, bulb), 128 * 128 / 10);
+    EXPECT_GT(differing(star, calendar), 128 * 128 / 10);
+    EXPECT_GT(differing(bulb, calendar), 128 * 128 / 10);
+    EXPECT_EQ(calendar.Alpha(64, 80), 0);   // the face between the day squares is open
 }
 
 TEST(Pictures, ShapesHaveHolesWhereExpected) {

@@ -85,6 +85,8 @@ public:
     void BackKey() override;
     bool Screenshot(const std::string& path, std::string& error) override;
     bool Resize(int width, int height, const int* insets, std::string& error) override;
+    bool MatchesGolden(const std::string& golden, const std::string& diffPath, bool renew,
+                       std::string& detail) override;
     std::string ResolveShotPath(const std::string& path) const override;
 
 private:

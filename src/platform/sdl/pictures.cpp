@@ -102,12 +102,78 @@ Bitmap MakeCircle(int size) {
 Bitmap MakeHalfRing(int size, float thickness) {
     float outer = size * 0.5f - 1.0f;
     float mid = outer - thickness * 0.5f;
-    // The right half only; the cut on the centre line is hard so two halves meet
-    // without a seam.
+    // The right half, reaching a few pixels past the centre line: the halves stand under
+    // masks that cut them at that line, so the overlap is clipped away and no filtered
+    // edge (a hairline seam at 12 and 6 o'clock) reaches the screen.
+    const float overlap = 4.0f;
     return Raster(size, size, [=](vec2 p) {
-        if (p.x < 0.0f) return 1e9f;
+        if (p.x < -overlap) return 1e9f;
         return std::abs(glm::length(p) - mid) - thickness * 0.5f;
     });
+}
+
+Bitmap MakeRing(int size, float thickness) {
+    float outer = size * 0.5f - 1.0f;
+    float mid = outer - thickness * 0.5f;
+    return Raster(size, size, [=](vec2 p) { return std::abs(glm::length(p) - mid) - thickness * 0.5f; });
+}
+
+Bitmap MakeBulb(int size) {
+    float s = static_cast<float>(size);
+    return Raster(size, size, [=](vec2 p) {
+        // The glass: a disc narrowing into a neck; the base: two bands under a gap.
+        float glass = glm::length(p - vec2(0.0f, 0.12f * s)) - 0.27f * s;
+        float neck = RoundBox(p - vec2(0.0f, -0.12f * s), vec2(0.13f * s, 0.1f * s), 0.03f * s);
+        float top = std::min(glass, neck);
+        float band1 = RoundBox(p - vec2(0.0f, -0.29f * s), vec2(0.13f * s, 0.035f * s), 0.03f * s);
+        float band2 = RoundBox(p - vec2(0.0f, -0.385f * s), vec2(0.08f * s, 0.03f * s), 0.03f * s);
+        // A highlight arc cut out of the glass's upper left, so the sign reads as a bulb.
+        vec2 q = p - vec2(0.0f, 0.12f * s);
+        float shine = std::abs(glm::length(q) - 0.17f * s) - 0.03f * s;
+        float shineArc = std::max({shine, q.x + 0.02f * s, -q.y - 0.02f * s});
+        return std::max(std::min({top, band1, band2}), -shineArc);
+    });
+}
+
+Bitmap MakeCalendar(int size) {
+    float s = static_cast<float>(size);
+    return Raster(size, size, [=](vec2 p) {
+        float page = RoundBox(p - vec2(0.0f, -0.04f * s), vec2(0.38f * s, 0.34f * s), 0.07f * s);
+        // The page's face, cut out under the header band; a grid of day squares on it.
+        float face = RoundBox(p - vec2(0.0f, -0.11f * s), vec2(0.31f * s, 0.21f * s), 0.035f * s);
+        float days = 1e9f;
+        for (int r = 0; r < 2; ++r)
+            for (int c = 0; c < 3; ++c) {
+                vec2 centre(-0.19f * s + c * 0.19f * s, -0.03f * s - r * 0.16f * s);
+                days = std::min(days, RoundBox(p - centre, vec2(0.06f * s, 0.05f * s), 0.015f * s));
+            }
+        float rings = std::min(RoundBox(p - vec2(-0.19f * s, 0.35f * s), vec2(0.04f * s, 0.09f * s), 0.04f * s),
+                               RoundBox(p - vec2(0.19f * s, 0.35f * s), vec2(0.04f * s, 0.09f * s), 0.04f * s));
+        float body = std::min(std::max(page, -face), days);
+        return std::min(body, rings);
+    });
+}
+
+// A tile body whose edge carries a band of `shade` (0 black .. 1 white): the tint then
+// darkens the band, a border that shows in grey scale too.
+Bitmap MakeBorderedTile(int body, float radius, int margin, float border, float shade) {
+    Bitmap b = MakeRoundedRectWithShadow(body, radius, margin, 12.0f, 13.0f, 0.45f);
+    vec2 half(body * 0.5f - 0.5f, body * 0.5f - 0.5f);
+    const int size = b.width;
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            vec2 p(x + 0.5f - size * 0.5f, size * 0.5f - (y + 0.5f));
+            float d = RoundBox(p, half, radius);
+            // 1 inside the band, 0 in the face, a one-pixel soft edge between.
+            float band = std::clamp(d + border + 0.5f, 0.0f, 1.0f);
+            std::uint8_t* px = &b.rgba[(y * size + x) * 4];
+            if (px[3] == 0) continue;
+            float white = px[0] / 255.0f;
+            float v = white * (1.0f - band * (1.0f - shade));
+            px[0] = px[1] = px[2] = ToByte(v);
+        }
+    }
+    return b;
 }
 
 Bitmap MakeStar(int size) {
@@ -174,7 +240,8 @@ Bitmap MakeVerticalGradient(int height, float bottomShade) {
 const std::vector<std::string>& PictureNames() {
     static const std::vector<std::string> names = {
         "white", "rounded", "rounded_shadow", "pill", "circle", "half_ring", "star", "check",
-        "lock", "arrow", "line_segment", "line_cap", "gradient"};
+        "lock", "arrow", "line_segment", "line_cap", "gradient", "ring", "bulb", "calendar",
+        "tile_traced", "tile_hint"};
     return names;
 }
 
@@ -214,6 +281,22 @@ bool MakePicture(std::string_view name, Picture& out) {
         out.bitmap = MakeCircle(256);
     } else if (name == "half_ring") {
         out.bitmap = MakeHalfRing(256, 30.0f);
+    } else if (name == "ring") {
+        out.bitmap = MakeRing(256, 30.0f);
+    } else if (name == "bulb") {
+        out.bitmap = MakeBulb(256);
+    } else if (name == "calendar") {
+        out.bitmap = MakeCalendar(256);
+    } else if (name == "tile_traced" || name == "tile_hint") {
+        // Letter tiles with a dark border (traced: a thick one; a hint letter: a thin one),
+        // sliced like "rounded_shadow" so they stretch the same way.
+        constexpr int kMargin = 40;
+        const bool traced = name == "tile_traced";
+        out.bitmap = MakeBorderedTile(kBody, kRadius, kMargin, traced ? 16.0f : 9.0f, traced ? 0.42f : 0.55f);
+        slice_all(kMargin + kRadius);
+        out.outsetLeft = out.outsetTop = out.outsetRight = out.outsetBottom = kMargin;
+        out.cornerRadius = kRadius;
+        out.referenceScale = kRoundedScale;
     } else if (name == "star") {
         out.bitmap = MakeStar(256);
     } else if (name == "check") {

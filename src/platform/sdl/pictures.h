@@ -56,6 +56,10 @@ Bitmap MakeRoundedRectWithShadow(int body, float radius, int margin, float offse
                                  float shadowAlpha);
 Bitmap MakeCircle(int size);
 Bitmap MakeHalfRing(int size, float thickness);
+Bitmap MakeRing(int size, float thickness);
+Bitmap MakeBulb(int size);
+Bitmap MakeCalendar(int size);
+Bitmap MakeBorderedTile(int body, float radius, int margin, float border, float shade);
 Bitmap MakeStar(int size);
 Bitmap MakeCheck(int size);
 Bitmap MakeLock(int size);

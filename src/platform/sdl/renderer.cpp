@@ -462,6 +462,7 @@ void UiRenderer::DrawImage(const Image& image, const DrawItem& item) {
 
 void UiRenderer::DrawText(const Text& label, const DrawItem& item) {
     if (label.text.empty()) return;
+    const std::string shown = label.DisplayText();
     Frame f = MakeFrame(item, screenHeight_);
     if (f.width < 0.5f || f.height < 0.5f || item.localRect.width <= 0) return;
     // Render at the canvas's pixel size; any further scale (a tween) stretches the
@@ -477,7 +478,7 @@ void UiRenderer::DrawText(const Text& label, const DrawItem& item) {
         float lo = std::max(1.0f, label.minFontSize);
         for (float s = std::floor(label.fontSize); s >= lo; s -= 1.0f) {
             font_size = s;
-            glm::vec2 size = measurer.Measure(label.text, TextStyle{s, label.bold, label.lineSpacing},
+            glm::vec2 size = measurer.Measure(shown, TextStyle{s, label.bold, label.lineSpacing},
                                               label.wrap ? item.localRect.width : 0.0f);
             if (size.x <= item.localRect.width + 0.5f && size.y <= item.localRect.height + 0.5f) break;
         }
@@ -486,7 +487,7 @@ void UiRenderer::DrawText(const Text& label, const DrawItem& item) {
     int wrap = label.wrap ? static_cast<int>(std::floor(item.localRect.width * canvas_scale)) : 0;
     float fx = HorizontalFraction(label.alignment);
     TextAlign align = fx < 0.25f ? TextAlign::Left : fx > 0.75f ? TextAlign::Right : TextAlign::Centre;
-    const TextTexture* tex = text_.Get(label.text, pixel_size, label.bold, wrap, align, label.lineSpacing);
+    const TextTexture* tex = text_.Get(shown, pixel_size, label.bold, wrap, align, label.lineSpacing);
     if (tex == nullptr) return;
     // At its own size a text copies pixel for pixel, never resampled.
     if (f.axisAligned && std::abs(draw_scale - 1.0f) < 1e-3f) draw_scale = 1.0f;
@@ -494,7 +495,7 @@ void UiRenderer::DrawText(const Text& label, const DrawItem& item) {
     float x = (f.width - dw) * fx;
     float y = (f.height - dh) * FractionFromTop(label.alignment);
     std::string identity = fmt::format("text:{}:{}:{}:{}:{}:{}", pixel_size, label.bold ? 1 : 0, wrap,
-                                       static_cast<int>(align), std::lround(label.lineSpacing * 100), label.text);
+                                       static_cast<int>(align), std::lround(label.lineSpacing * 100), shown);
     DrawPieces(renderer_, tex->texture, tex->width, tex->height, f, {Piece{x, y, x + dw, y + dh, 0, 0, 1, 1}},
                item.color, item.graphic, baked_.get(), false, std::move(identity));
 }
