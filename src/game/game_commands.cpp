@@ -13,6 +13,7 @@
 #include "base/text.h"
 #include "core/game_manager.h"
 #include "game/game_scene.h"
+#include "game/monkey.h"
 #include "localisation/selected_language.h"
 #include "platform/engine.h"
 #include "platform/json_reader.h"
@@ -112,6 +113,7 @@ std::vector<int> ParsePositions(const ScriptCall& c, const std::string& text) {
 std::vector<int> ChainFor(const ScriptCall& c, const LetterBoard& board, const std::u16string& word,
                           const std::string& positions) {
     std::vector<int> chain;
+    if (word.empty()) c.Fail("a word of one letter or more", "an empty word");
     if (positions.empty()) {
         std::vector<std::vector<int>> found;
         AllSpellings(board, word, chain, found, 1);
@@ -133,7 +135,9 @@ std::vector<int> ChainFor(const ScriptCall& c, const LetterBoard& board, const s
 
 // Presses the first tile and moves across the centres of the others as a finger does: a
 // short step inside the first tile starts the drag, then one move per tile.
-glm::vec2 DragAcross(ScriptHost& host, const LetterBoard& board, const std::vector<int>& chain) {
+glm::vec2 DragAcross(const ScriptCall& c, const LetterBoard& board, const std::vector<int>& chain) {
+    ScriptHost& host = c.host;
+    if (chain.empty()) c.Fail("a chain of one tile or more to drag across", "none");
     std::vector<glm::vec2> centres;
     for (int p : chain)
         centres.push_back(ScriptRunner::ScreenCentre(*board.letterTiles[static_cast<std::size_t>(p)]->gameObject()));
@@ -217,7 +221,7 @@ void RegisterGameCommands(ScriptRunner& runner, Engine& engine, const GameScene&
         std::u16string word = ToUtf16(c.arg(0));
         std::vector<int> chain = ChainFor(c, board, word, c.args.size() > 1 ? c.arg(1) : std::string());
         log::Info(fmt::format("[Script] Tracing {} over {}", c.arg(0), Positions(chain)));
-        glm::vec2 last = DragAcross(c.host, board, chain);
+        glm::vec2 last = DragAcross(c, board, chain);
         if (hold) {
             ctx->holding = true;
             ctx->heldAt = last;
@@ -255,13 +259,15 @@ void RegisterGameCommands(ScriptRunner& runner, Engine& engine, const GameScene&
             while (next < state->words.size() && state->foundWords[next]) ++next;
             if (next == state->words.size()) break;
             const std::u16string word = state->words[next];
+            // A damaged board file (an empty word field) lists a word no chain can spell.
+            if (word.empty()) c.Fail("a word of one letter or more", fmt::format("an empty word in {}", Quote(level)));
             std::vector<std::vector<int>> chains;
             std::vector<int> chain;
             AllSpellings(board, word, chain, chains, 64);
             bool accepted = false;
             for (const std::vector<int>& candidate : chains) {
                 log::Info(fmt::format("[Script] Solving: {} over {}", ToUtf8(word), Positions(candidate)));
-                glm::vec2 last = DragAcross(c.host, board, candidate);
+                glm::vec2 last = DragAcross(c, board, candidate);
                 c.host.PointerUp(last);
                 c.host.RunFrames(1);
                 untilLanded(c.host);
@@ -475,6 +481,8 @@ void RegisterGameCommands(ScriptRunner& runner, Engine& engine, const GameScene&
         for (std::size_t i = ctx->soundsChecked; i < played.size(); ++i) heard += (heard.empty() ? "" : " ") + played[i];
         c.Fail(fmt::format("the sound {}", Quote(c.arg(0))), heard.empty() ? "none since the last check" : heard);
     });
+
+    RegisterMonkeyCommand(runner, engine, scene);
 }
 
 }  // namespace tilvora

@@ -30,6 +30,7 @@
 //   expect save KEY VALUE       save.dat on disk: KEY's value is VALUE, or an array holding it
 //   expect nosave KEY VALUE     ... KEY is not VALUE and no array element of it is
 //   expect sound CLIP           CLIP was played since the previous "expect sound"
+//   monkey SEED STEPS           the seeded random exerciser (monkey.h)
 #include "platform/audio.h"
 #include "platform/script.h"
 

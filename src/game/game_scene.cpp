@@ -163,11 +163,13 @@ GameScene BuildGameScene(Engine& engine, AudioOutput& audio, const GameSceneOpti
     AdsController* ads = adsObject->AddComponent<AdsController>();
     ads->ApplyConfiguration(AdsConfiguration::Load(engine.resources(), options.ads));
     out.ads = ads;
-    scene.CreateObject("Notifications")->AddComponent<NotificationController>();
 
     GameObject* controllerObject = scene.CreateObject("UIScreenController");
     out.screens = controllerObject->AddComponent<UIScreenController>();
     out.screens->animationSpeed = theme::kScreenSlideMs;
+    // Components start in the order their objects were made: the reminders are written
+    // once the screen controller has applied the stored language.
+    scene.CreateObject("Notifications")->AddComponent<NotificationController>();
 
     // --- canvas: the background covers the whole screen, the screens the safe area
     GameObject* canvas = scene.CreateUIObject("Canvas");

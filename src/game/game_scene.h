@@ -14,7 +14,8 @@
 //
 // Scene order matters for the first frame: the game manager and the screen controller
 // come before the canvas, so the controller has read the stored language before the
-// language screen marks its button, and the manager has set up before any screen shows.
+// language screen marks its button, and the manager has set up before any screen shows;
+// the reminders come after the controller, so they are written in the stored language.
 #include <string>
 
 #include "game/game_screens.h"  // the game screen's parts, which the scene hands out

@@ -24,6 +24,7 @@ Application::Application(bool headless, std::filesystem::path dataDir)
 Application::~Application() { ReapChildren(); }
 
 void Application::ReapChildren() {
+    if (children_.empty()) return;
     std::vector<int> still;
     for (int pid : children_) {
         int status = 0;
@@ -73,18 +74,17 @@ bool Application::OpenURL(std::string_view url) {
     return true;
 #else
     std::string arg(url);
-    char program[] = "xdg-open";
-    char* argv[] = {program, arg.data(), nullptr};
+    std::string program = opener;
+    char* argv[] = {program.data(), arg.data(), nullptr};
     pid_t pid = 0;
-    const int rc = ::posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ);
+    const int rc = ::posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv, environ);
     if (rc != 0) {
-        log::Error(fmt::format("[Application] Could not start xdg-open: {}", std::strerror(rc)));
+        log::Error(fmt::format("[Application] Could not start {}: {}", program, std::strerror(rc)));
         return false;
     }
     opened_.emplace_back(url);
-    // Never wait for the browser; children that have ended are reaped on later calls.
+    // Never wait for the browser; the frames reap it once it has ended.
     children_.push_back(pid);
-    ReapChildren();
     return true;
 #endif
 }

@@ -44,9 +44,17 @@ public:
     static bool IsOpenableUrl(std::string_view url);
     bool OpenURL(std::string_view url);
     const std::vector<std::string>& openedUrls() const { return opened_; }
+    // The program a windowed run starts with the address (found on PATH).
+    std::string opener = "xdg-open";
+    // Started openers not yet reaped.
+    const std::vector<int>& childProcesses() const { return children_; }
+    // Reaps the openers that have ended, without waiting for the others (every frame).
+    void ReapChildren();
 
     void Quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
+    // Forgets a request (the headless exerciser carries on as a player who came back).
+    void ClearQuitRequest() { quitRequested_ = false; }
 
     ScreenInfo& screen() { return screen_; }
     const ScreenInfo& screen() const { return screen_; }
@@ -57,8 +65,7 @@ private:
     std::vector<std::string> opened_;
     bool quitRequested_ = false;
     ScreenInfo screen_;
-    std::vector<int> children_;  // started xdg-open processes not yet reaped
-    void ReapChildren();
+    std::vector<int> children_;
 };
 
 }  // namespace tilvora

@@ -73,6 +73,8 @@ void Engine::FitCanvases() {
 
 void Engine::RunFrame() {
     clock_->BeginFrame();
+    // A link opener that has ended would stay a defunct process until the next link.
+    application_->ReapChildren();
     input_.BeginFrame();
     FitCanvases();
     if (!scene_->started()) scene_->AwakeAll();

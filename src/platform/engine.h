@@ -10,7 +10,7 @@
 //       backend.Draw(engine.CollectDrawList());
 //   }
 //
-// RunFrame: clock.BeginFrame -> fit canvases -> (first frame: Awake of all) -> Start of
+// RunFrame: clock.BeginFrame -> reap ended link openers -> fit canvases -> (first frame: Awake of all) -> Start of
 // new components -> input events -> Update -> LateUpdate -> routines -> end-of-frame
 // callbacks -> destroys -> fit canvases -> layout of dirty rectangles.
 //

@@ -134,6 +134,7 @@ void LetterBoard::Setup(const BoardState& boardState) {
 }
 
 void LetterBoard::Reset() {
+    pressedTile_ = nullptr;
     for (const Ref<LetterTile>& entry : letterTiles) {
         LetterTile* tile = entry.get();
         if (!tile) continue;
@@ -162,18 +163,19 @@ float LetterBoard::TouchHalfSide() const {
     return currentTileSize * scaleFactor * tileTouchOffset * 0.5f;
 }
 
-void LetterBoard::UpdateSelectedTiles(glm::vec2 position) {
+LetterTile* LetterBoard::TileAt(glm::vec2 position) const {
     const float h = TouchHalfSide();
-    LetterTile* hit = nullptr;
     for (const Ref<LetterTile>& entry : letterTiles) {
         LetterTile* tile = entry.get();
         if (!tile) continue;
         const glm::vec3 p = tile->transform()->position();
-        if (p.x - h < position.x && position.x < p.x + h && p.y - h < position.y && position.y < p.y + h) {
-            hit = tile;
-            break;
-        }
+        if (p.x - h < position.x && position.x < p.x + h && p.y - h < position.y && position.y < p.y + h) return tile;
     }
+    return nullptr;
+}
+
+void LetterBoard::UpdateSelectedTiles(glm::vec2 position) {
+    LetterTile* hit = TileAt(position);
     if (!hit) return;
 
     const std::size_t chain = selectedLetterTiles.size();
@@ -296,7 +298,32 @@ void LetterBoard::UpdateLine() {
     rect->SetLocalScale({cap.scale, 1});
 }
 
-void LetterBoard::OnBeginDrag(PointerEventData& e) { UpdateSelectedTiles(e.position); }
+void LetterBoard::ClearPressedLook() {
+    LetterTile* tile = pressedTile_.get();
+    pressedTile_ = nullptr;
+    if (!tile || tile->Found) return;
+    if (std::find(selectedLetterTiles.begin(), selectedLetterTiles.end(), tile) != selectedLetterTiles.end()) return;
+    tile->SetSelected(false);
+}
+
+void LetterBoard::OnPointerDown(PointerEventData& e) {
+    ClearPressedLook();
+    if (!selectedLetterTiles.empty()) return;  // a chain of an earlier press is still open
+    LetterTile* tile = TileAt(e.position);
+    if (!tile || tile->Found || tile->Selected) return;
+    tile->SetSelected(true);
+    pressedTile_ = tile;
+}
+
+void LetterBoard::OnPointerUp(PointerEventData& e) {
+    if (!e.dragging) ClearPressedLook();
+}
+
+void LetterBoard::OnBeginDrag(PointerEventData& e) {
+    ClearPressedLook();
+    UpdateSelectedTiles(e.pressPosition);
+    UpdateSelectedTiles(e.position);
+}
 
 void LetterBoard::OnDrag(PointerEventData& e) { UpdateSelectedTiles(e.position); }
 

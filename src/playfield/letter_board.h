@@ -43,7 +43,12 @@
 
 namespace tilvora {
 
-class LetterBoard final : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+class LetterBoard final : public Component,
+                          public IPointerDownHandler,
+                          public IPointerUpHandler,
+                          public IBeginDragHandler,
+                          public IDragHandler,
+                          public IEndDragHandler {
     TILVORA_COMPONENT(LetterBoard)
 
 public:
@@ -105,7 +110,16 @@ public:
     // The half side of a tile's touch square in screen pixels.
     float TouchHalfSide() const;
 
-    // --- drag notifications (only drags that started on the board arrive here)
+    // The free tile whose touch square holds a screen position, or nullptr.
+    LetterTile* TileAt(glm::vec2 position) const;
+
+    // --- pointer notifications (only presses and drags that started on the board arrive here)
+    // The pressed tile shows the traced look at once; it joins the chain only when the
+    // press becomes a drag.
+    void OnPointerDown(PointerEventData& e) override;
+    void OnPointerUp(PointerEventData& e) override;
+    // The chain starts where the finger went down, not where the drag threshold was
+    // crossed: a quick first move may already be over the next tile.
     void OnBeginDrag(PointerEventData& e) override;
     void OnDrag(PointerEventData& e) override;
     void OnEndDrag(PointerEventData& e) override;
@@ -121,9 +135,13 @@ public:
         v(letterTiles);
         v(lineEnd);
         v(gridCells);
+        v(pressedTile_);
     }
 
 private:
+    // Lights the pressed tile (or puts its light out when it is not in the chain).
+    void ClearPressedLook();
+    Ref<LetterTile> pressedTile_;
     // The anchored position of the cell that holds `tile` (its parent).
     glm::vec2 CellPosition(const LetterTile* tile) const;
 };

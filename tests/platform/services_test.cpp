@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -215,6 +216,24 @@ TEST(OpenUrl, AHeadlessRunRecordsTheAddressInsteadOfOpeningIt) {
     EXPECT_TRUE(capture.Contains(log::Level::Warning,
                                  "[Application] Not opening \"file:///etc/passwd\": only http and https addresses "
                                  "are opened."));
+}
+
+TEST(OpenUrl, TheNextFrameReapsAnOpenerThatHasEnded) {
+    EngineConfig config;
+    config.headless = false;
+    Engine engine(config);
+    Application& app = engine.application();
+    app.opener = "true";  // ends at once, as xdg-open does once it has handed the address on
+    ASSERT_TRUE(app.OpenURL("https://example.org/privacy"));
+    ASSERT_EQ(app.childProcesses().size(), 1u);
+    const pid_t pid = app.childProcesses().front();
+    // Until it has ended, leaving it to be reaped.
+    siginfo_t info{};
+    ASSERT_EQ(::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOWAIT), 0);
+    engine.RunFrame();
+    EXPECT_TRUE(app.childProcesses().empty());
+    int status = 0;
+    EXPECT_EQ(::waitpid(pid, &status, WNOHANG), -1) << "the ended opener was left unreaped";
 }
 
 TEST(Quit, IsARequestTheLoopReads) {

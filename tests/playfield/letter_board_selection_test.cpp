@@ -298,5 +298,45 @@ TEST_F(DragTest, APressWithoutADragSelectsNothing) {
     EXPECT_TRUE(pf().TakeSounds().empty());
 }
 
+// G R A Y . . . .   on an 8 x 8 board: small tiles, so a quick finger leaves the pressed
+// tile with its first move.
+BoardState Gray8() {
+    std::vector<std::u16string> rows(8, u"........");
+    rows[0] = u"GRAY....";
+    return MakeBoardState(rows, {u"GRAY"});
+}
+
+TEST_F(DragTest, AFastFirstMoveKeepsThePressedTileAsTheFirstLetter) {
+    board().Setup(Gray8());
+    Feed(PointerPhase::Down, TileCentre(0));
+    Frames();
+    // The first move already lands on the next tile.
+    Feed(PointerPhase::Move, TileCentre(1));
+    Frames();
+    Feed(PointerPhase::Move, TileCentre(2));
+    Frames();
+    Feed(PointerPhase::Move, TileCentre(3));
+    Frames();
+    Feed(PointerPhase::Up, TileCentre(3));
+    Frames();
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(std::get<0>(found[0]), u"GRAY");
+    EXPECT_EQ(std::get<1>(found[0]), (std::vector<int>{0, 1, 2, 3}));
+}
+
+TEST_F(DragTest, ThePressedTileLightsUpAtTouchDownAndGoesOutWithoutADrag) {
+    board().Setup(AtCat());
+    pf().TakeSounds();
+    Feed(PointerPhase::Down, TileCentre(6));
+    Frames();
+    EXPECT_TRUE(board().letterTiles[6]->Selected);
+    EXPECT_TRUE(board().selectedLetterTiles.empty());
+    Feed(PointerPhase::Up, TileCentre(6));
+    Frames();
+    EXPECT_FALSE(board().letterTiles[6]->Selected);
+    EXPECT_TRUE(shown.empty());
+    EXPECT_TRUE(pf().TakeSounds().empty());
+}
+
 }  // namespace
 }  // namespace tilvora

@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <cmath>
 #include <cstring>
 
 #include <gtest/gtest.h>
@@ -185,6 +186,58 @@ TEST_F(SoftwareRender, MeasurerWrapsAtSpaces) {
     EXPECT_GT(wrapped.y, one.y * 1.5f);
     glm::vec2 two = measurer.Measure("a\nb", TextStyle{30, false, 1}, 0);
     EXPECT_GT(two.y, one.y * 1.5f);
+}
+
+// What layout measures is what is drawn: the measurer and the texture break a text into
+// the same lines, so a best-fit size that fits when measured fits when drawn.
+struct WrapCase {
+    const char* text;
+    int size;
+    int width;  // 0: no wrapping
+};
+
+TEST_F(SoftwareRender, AWrappedTextIsDrawnAsLargeAsItWasMeasured) {
+    ASSERT_TRUE(text->LoadFonts({}));
+    TtfTextMeasurer measurer(*text);
+    const WrapCase cases[] = {
+        {"Proveri slova", 30, 0},
+        {"Proveri slova", 30, 120},
+        {"Proveri slova", 30, 400},
+        {"a\nb", 30, 0},
+        {"a\nb", 30, 200},
+        {"Lebensmittelgeschäfte", 40, 300},
+        {"Lebensmittelgeschäfte", 40, 0},
+        {"Donaudampfschifffahrt Kapitän", 40, 300},
+        {"Geschwindigkeitsbegrenzung", 48, 420},
+        {"Herzlichen Glückwunsch zum Abschluss", 44, 380},
+        {"Tebrikler! Bölümü tamamladınız", 44, 360},
+        {"Поздравляем! Уровень пройден", 44, 360},
+        {"Достопримечательности", 50, 400},
+        {"Félicitations, niveau terminé", 40, 300},
+        {"¡Felicidades! Nivel completado", 40, 300},
+        {"Parabéns! Nível concluído", 40, 260},
+        {"Complimenti! Livello completato", 40, 280},
+        {"You have found the word! Just try another combination", 36, 500},
+        {"You have found the word! Just try another combination", 36, 260},
+        {"one two three four five six seven eight nine ten", 30, 200},
+        {"word  with  double  spaces", 30, 180},
+        {" leading space", 30, 150},
+        {"trailing space ", 30, 150},
+        {"x", 30, 5},
+        {"Verkehrsinfrastrukturfinanzierung ist teuer", 36, 330},
+        {"Rate us\nplease", 40, 150},
+        {"Kategorien und Stufen", 60, 250},
+        {"Nächstes tägliches Rätsel in", 42, 340},
+    };
+    for (const WrapCase& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.text << " at " << c.size << " px in " << c.width);
+        const glm::vec2 measured = measurer.Measure(c.text, TextStyle{static_cast<float>(c.size), false, 1},
+                                                    static_cast<float>(c.width));
+        const TextTexture* drawn = text->Get(c.text, c.size, false, c.width, TextAlign::Centre);
+        ASSERT_NE(drawn, nullptr);
+        EXPECT_EQ(drawn->height, static_cast<int>(measured.y));
+        EXPECT_LE(std::abs(drawn->width - static_cast<int>(measured.x)), 1);
+    }
 }
 
 }  // namespace

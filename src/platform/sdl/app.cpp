@@ -12,6 +12,7 @@
 #include "platform/engine.h"
 #include "platform/paths.h"
 #include "platform/sdl/picture_textures.h"
+#include "platform/sdl/pointer_tracker.h"
 #include "platform/sdl/renderer.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/text_cache.h"
@@ -35,7 +36,7 @@ double MsSinceProgramStart() {
 }  // namespace
 
 SdlApp::SdlApp(Engine& engine, AppOptions options)
-    : engine_(engine), options_(std::move(options)), headless_(options_.headless) {
+    : engine_(engine), options_(std::move(options)), headless_(options_.headless), pointer_(engine.eventSystem()) {
     constructedMs_ = MsSinceProgramStart();
     script_ = std::make_unique<ScriptRunner>(*this);
     if (const char* every = std::getenv("TILVORA_DRAW_EVERY_FRAME")) drawEveryFrame_ = std::string(every) == "1";
@@ -165,26 +166,29 @@ bool SdlApp::PumpEvents() {
                 break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateScreenSize();
+                // A release that happens elsewhere never reaches us: let the press go.
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_HIDDEN ||
+                    e.window.event == SDL_WINDOWEVENT_MINIMIZED)
+                    pointer_.FocusLost();
+                break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                pointer_.FocusLost();
                 break;
             case SDL_KEYDOWN:
                 if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
                     events.FeedBackKey();
                 break;
             case SDL_MOUSEBUTTONDOWN:
-                if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT && activeFinger_ < 0) {
-                    pointerDown_ = true;
-                    events.FeedPointer(PointerPhase::Down, WindowToScreen(e.button.x, e.button.y));
-                }
+                if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+                    pointer_.MouseDown(WindowToScreen(e.button.x, e.button.y));
                 break;
             case SDL_MOUSEBUTTONUP:
-                if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT && pointerDown_) {
-                    pointerDown_ = false;
-                    events.FeedPointer(PointerPhase::Up, WindowToScreen(e.button.x, e.button.y));
-                }
+                if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+                    pointer_.MouseUp(WindowToScreen(e.button.x, e.button.y));
                 break;
             case SDL_MOUSEMOTION:
-                if (e.motion.which != SDL_TOUCH_MOUSEID && activeFinger_ < 0)
-                    events.FeedPointer(PointerPhase::Move, WindowToScreen(e.motion.x, e.motion.y));
+                if (e.motion.which != SDL_TOUCH_MOUSEID)
+                    pointer_.MouseMove(WindowToScreen(e.motion.x, e.motion.y));
                 break;
             case SDL_MOUSEWHEEL:
                 if (e.wheel.which != SDL_TOUCH_MOUSEID) {
@@ -197,17 +201,22 @@ bool SdlApp::PumpEvents() {
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
             case SDL_FINGERUP: {
-                // One pointer: the first finger down is followed until it lifts.
                 glm::vec2 p(e.tfinger.x * engine_.screen().width, (1.0f - e.tfinger.y) * engine_.screen().height);
                 long long id = static_cast<long long>(e.tfinger.fingerId);
-                if (e.type == SDL_FINGERDOWN && activeFinger_ < 0 && !pointerDown_) {
-                    activeFinger_ = id;
-                    events.FeedPointer(PointerPhase::Down, p);
-                } else if (e.type == SDL_FINGERMOTION && id == activeFinger_) {
-                    events.FeedPointer(PointerPhase::Move, p);
-                } else if (e.type == SDL_FINGERUP && id == activeFinger_) {
-                    activeFinger_ = -1;
-                    events.FeedPointer(PointerPhase::Up, p);
+                if (e.type == SDL_FINGERDOWN) {
+                    const SDL_TouchID device = e.tfinger.touchId;
+                    pointer_.FingerDown(id, p, [device](long long finger) {
+                        const int count = SDL_GetNumTouchFingers(device);
+                        for (int i = 0; i < count; ++i)
+                            if (const SDL_Finger* f = SDL_GetTouchFinger(device, i);
+                                f && static_cast<long long>(f->id) == finger)
+                                return true;
+                        return false;
+                    });
+                } else if (e.type == SDL_FINGERMOTION) {
+                    pointer_.FingerMove(id, p);
+                } else {
+                    pointer_.FingerUp(id, p);
                 }
                 break;
             }

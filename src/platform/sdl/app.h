@@ -26,6 +26,7 @@
 #include "platform/audio.h"
 #include "platform/options.h"
 #include "platform/script.h"
+#include "platform/sdl/pointer_tracker.h"
 #include "platform/ui_types.h"
 
 struct SDL_Renderer;
@@ -110,8 +111,7 @@ private:
     std::unique_ptr<RecordingAudio> recording_;
     std::unique_ptr<ScriptRunner> script_;
     Color background_{0.09f, 0.07f, 0.22f, 1.0f};
-    bool pointerDown_ = false;
-    long long activeFinger_ = -1;
+    PointerTracker pointer_;
     bool closed_ = false;
     bool drawEveryFrame_ = false;
     int framesDrawn_ = 0;

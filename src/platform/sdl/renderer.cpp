@@ -486,15 +486,15 @@ void UiRenderer::DrawText(const Text& label, const DrawItem& item) {
     int wrap = label.wrap ? static_cast<int>(std::floor(item.localRect.width * canvas_scale)) : 0;
     float fx = HorizontalFraction(label.alignment);
     TextAlign align = fx < 0.25f ? TextAlign::Left : fx > 0.75f ? TextAlign::Right : TextAlign::Centre;
-    const TextTexture* tex = text_.Get(label.text, pixel_size, label.bold, wrap, align);
+    const TextTexture* tex = text_.Get(label.text, pixel_size, label.bold, wrap, align, label.lineSpacing);
     if (tex == nullptr) return;
     // At its own size a text copies pixel for pixel, never resampled.
     if (f.axisAligned && std::abs(draw_scale - 1.0f) < 1e-3f) draw_scale = 1.0f;
     float dw = tex->width * draw_scale, dh = tex->height * draw_scale;
     float x = (f.width - dw) * fx;
     float y = (f.height - dh) * FractionFromTop(label.alignment);
-    std::string identity = fmt::format("text:{}:{}:{}:{}:{}", pixel_size, label.bold ? 1 : 0, wrap,
-                                       static_cast<int>(align), label.text);
+    std::string identity = fmt::format("text:{}:{}:{}:{}:{}:{}", pixel_size, label.bold ? 1 : 0, wrap,
+                                       static_cast<int>(align), std::lround(label.lineSpacing * 100), label.text);
     DrawPieces(renderer_, tex->texture, tex->width, tex->height, f, {Piece{x, y, x + dw, y + dh, 0, 0, 1, 1}},
                item.color, item.graphic, baked_.get(), false, std::move(identity));
 }

@@ -21,6 +21,41 @@ bool Exists(const std::filesystem::path& p) {
     return std::filesystem::is_regular_file(p, ec);
 }
 
+int LineSpacingKey(float lineSpacing) { return static_cast<int>(std::lround(lineSpacing * 100)); }
+
+float LineSkip(TTF_Font* font, float lineSpacing) { return static_cast<float>(TTF_FontLineSkip(font)) * lineSpacing; }
+
+SDL_Surface* RenderLines(TTF_Font* font, const std::string& text, int wrapWidth, TextAlign align, float lineSpacing) {
+    // The lines the measurer counted, each rendered on its own: SDL_ttf's own wrapping
+    // breaks long words and spaces differently, so a measured fit could overflow.
+    const std::vector<std::string> lines = TtfTextMeasurer::WrapLines(font, text, wrapWidth);
+    std::vector<int> widths(lines.size(), 0);
+    int widest = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        int h = 0;
+        TTF_SizeUTF8(font, lines[i].c_str(), &widths[i], &h);
+        widest = std::max(widest, widths[i]);
+    }
+    const float skip = LineSkip(font, lineSpacing);
+    const int height = static_cast<int>(skip * static_cast<float>(lines.size() - 1) + static_cast<float>(TTF_FontHeight(font)));
+    if (widest <= 0 || height <= 0) return nullptr;
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, widest, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (out == nullptr) return nullptr;
+    SDL_FillRect(out, nullptr, SDL_MapRGBA(out->format, 255, 255, 255, 0));
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].empty() || widths[i] <= 0) continue;
+        SDL_Surface* line = TTF_RenderUTF8_Blended(font, lines[i].c_str(), SDL_Color{255, 255, 255, 255});
+        if (line == nullptr) continue;
+        SDL_SetSurfaceBlendMode(line, SDL_BLENDMODE_NONE);  // copy the coverage as it is
+        const int free = widest - widths[i];
+        SDL_Rect at{align == TextAlign::Left ? 0 : align == TextAlign::Centre ? free / 2 : free,
+                    static_cast<int>(skip * static_cast<float>(i)), line->w, line->h};
+        SDL_BlitSurface(line, nullptr, out, &at);
+        SDL_FreeSurface(line);
+    }
+    return out;
+}
+
 }  // namespace
 
 TextCache::TextCache(SDL_Renderer* renderer) : renderer_(renderer) {
@@ -86,11 +121,11 @@ TTF_Font* TextCache::Font(int pixelSize, bool bold) {
 }
 
 const TextTexture* TextCache::Get(const std::string& text, int pixelSize, bool bold, int wrapWidth,
-                                  TextAlign align) {
+                                  TextAlign align, float lineSpacing) {
     if (text.empty()) return nullptr;
     pixelSize = std::clamp(pixelSize, 2, 512);
     wrapWidth = std::max(0, wrapWidth);
-    Key key{text, pixelSize, bold, wrapWidth, static_cast<int>(align)};
+    Key key{text, pixelSize, bold, wrapWidth, static_cast<int>(align), LineSpacingKey(lineSpacing)};
     auto it = cache_.find(key);
     if (it != cache_.end()) {
         it->second.lastUsed = frame_;
@@ -100,11 +135,7 @@ const TextTexture* TextCache::Get(const std::string& text, int pixelSize, bool b
     TextTexture entry;
     entry.lastUsed = frame_;
     if (font != nullptr) {
-        TTF_SetFontWrappedAlign(font, align == TextAlign::Left     ? TTF_WRAPPED_ALIGN_LEFT
-                                      : align == TextAlign::Centre ? TTF_WRAPPED_ALIGN_CENTER
-                                                                   : TTF_WRAPPED_ALIGN_RIGHT);
-        SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(
-            font, text.c_str(), SDL_Color{255, 255, 255, 255}, static_cast<Uint32>(wrapWidth));
+        SDL_Surface* surface = RenderLines(font, text, wrapWidth, align, lineSpacing);
         ++renders_;
         if (surface != nullptr) {
             entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
@@ -180,8 +211,7 @@ std::vector<std::string> TtfTextMeasurer::WrapLines(TTF_Font* font, std::string_
 glm::vec2 TtfTextMeasurer::Measure(std::string_view utf8, const TextStyle& style, float maxWidth) const {
     int size = std::clamp(static_cast<int>(std::lround(style.fontSize)), 2, 512);
     int wrap = maxWidth > 0 ? static_cast<int>(std::floor(maxWidth)) : 0;
-    auto key = std::make_tuple(std::string(utf8), size, style.bold, wrap,
-                               static_cast<int>(std::lround(style.lineSpacing * 100)));
+    auto key = std::make_tuple(std::string(utf8), size, style.bold, wrap, LineSpacingKey(style.lineSpacing));
     auto it = memo_.find(key);
     if (it != memo_.end()) return it->second;
     TTF_Font* font = cache_.Font(size, style.bold);
@@ -194,9 +224,11 @@ glm::vec2 TtfTextMeasurer::Measure(std::string_view utf8, const TextStyle& style
             TTF_SizeUTF8(font, l.c_str(), &w, &h);
             widest = std::max(widest, w);
         }
-        float skip = static_cast<float>(TTF_FontLineSkip(font)) * style.lineSpacing;
-        float height = skip * (lines.size() - 1) + static_cast<float>(TTF_FontHeight(font));
-        result = glm::vec2(static_cast<float>(widest), height);
+        const float skip = LineSkip(font, style.lineSpacing);
+        // Whole pixels, as the drawn texture has them.
+        const int height = static_cast<int>(skip * static_cast<float>(lines.size() - 1) +
+                                            static_cast<float>(TTF_FontHeight(font)));
+        result = glm::vec2(static_cast<float>(widest), static_cast<float>(height));
     }
     if (memo_.size() > 4096) memo_.clear();
     memo_.emplace(std::move(key), result);

@@ -39,9 +39,10 @@ public:
     const std::string& RegularFontPath() const { return regularPath_; }
 
     // The texture of a text; nullptr for empty text or when nothing can be rendered.
-    // wrapWidth 0 breaks lines only at '\n'.
+    // wrapWidth 0 breaks lines only at '\n'. The lines are those TtfTextMeasurer::WrapLines
+    // makes, so the texture has the size the measurer gives.
     const TextTexture* Get(const std::string& text, int pixelSize, bool bold, int wrapWidth,
-                           TextAlign align);
+                           TextAlign align, float lineSpacing = 1.0f);
     // The font at a pixel size (opened once); nullptr when there is no font.
     TTF_Font* Font(int pixelSize, bool bold);
 
@@ -52,7 +53,7 @@ public:
     std::size_t Size() const { return cache_.size(); }
 
 private:
-    using Key = std::tuple<std::string, int, bool, int, int>;
+    using Key = std::tuple<std::string, int, bool, int, int, int>;
 
     SDL_Renderer* renderer_;
     std::string regularPath_;
@@ -70,8 +71,9 @@ private:
     bool ttfStarted_ = false;
 };
 
-// Layout sizes from the real font, wrapping the way SDL_ttf wraps (greedy, at
-// spaces). Results are remembered: layout asks for the same texts again and again.
+// Layout sizes from the real font, wrapped by WrapLines (greedy, at spaces; a word wider
+// than the line keeps a line of its own), the same lines TextCache draws. Results are
+// remembered: layout asks for the same texts again and again.
 class TtfTextMeasurer final : public TextMeasurer {
 public:
     explicit TtfTextMeasurer(TextCache& cache) : cache_(cache) {}
