@@ -77,6 +77,12 @@ void UIScreenController::Show(std::string_view id, bool fromLeft, bool animate, 
     if (isAnimating) return;
     UIScreen* screen = GetScreenInfo(id);
     if (!screen) return;
+    if (!overlay && screen == currentUIScreen.get()) {
+        // Sliding in and out at once would leave no screen in view: refresh it in place.
+        screen->OnShowing(data);
+        if (animate && onTweenFinished) onTweenFinished();
+        return;
+    }
     ShowUIScreen(screen, animate, fromLeft, style, std::move(onTweenFinished), data);
     if (!overlay) {
         HideUIScreen(currentUIScreen.get(), animate, fromLeft, style, nullptr);
