@@ -240,6 +240,9 @@ void GameManager::SetupActiveBoard() {
     }
     if (letterBoard) letterBoard->Setup(*activeBoardState_);
     if (wordGrid) wordGrid->Setup(*activeBoardState_);
+    // A word still in the air was stopped with the old board, and its flight's end will
+    // never come: nothing flies on the new one.
+    animatingWord_ = false;
 }
 
 void GameManager::RestartBoard() {
