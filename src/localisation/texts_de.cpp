@@ -57,6 +57,23 @@ void TranslationManager::CreateGermanTranslations() {
     SetTranslation(DE, FOOTBALLERS2, "FUSSBALLER (2)");
     SetTranslation(DE, MOVIES1, "FILME");
     SetTranslation(DE, CLASSICBOOKS1, "KLASSISCHE BÜCHER");
+    SetTranslation(DE, STATISTICS, "STATISTIK");
+    SetTranslation(DE, STAT_CURRENT_STREAK, "Aktuelle Serie");
+    SetTranslation(DE, STAT_BEST_STREAK, "Beste Serie");
+    SetTranslation(DE, STAT_DAILY_COMPLETED, "Tägliche Rätsel");
+    SetTranslation(DE, STAT_LEVELS_COMPLETED, "Geschaffte Stufen");
+    SetTranslation(DE, STAT_HINTS_USED, "Genutzte Hinweise");
+    SetTranslation(DE, STAT_BY_CATEGORY, "STUFEN NACH KATEGORIE");
+    SetTranslation(DE, STREAK_DAYS, "{0} Tage in Folge");
+    SetTranslation(DE, DAILY_SOLVED, "TAGESRÄTSEL GELÖST!");
+    SetTranslation(DE, SHARE, "TEILEN");
+    SetTranslation(DE, CLOSE, "SCHLIESSEN");
+    SetTranslation(DE, SHARE_COPIED, "In die Zwischenablage kopiert");
+    SetTranslation(DE, SHARE_TEXT, "Tilvora Tagesrätsel {0}: {1}, {2}, Serie {3}");
+    SetTranslation(DE, WORDS_ONE, "1 Wort");
+    SetTranslation(DE, WORDS_MANY, "{0} Wörter");
+    SetTranslation(DE, HINTS_ONE, "1 Hinweis");
+    SetTranslation(DE, HINTS_MANY, "{0} Hinweise");
 }
 
 }  // namespace tilvora

@@ -54,6 +54,23 @@ void TranslationManager::CreateSpanishTranslations() {
     SetTranslation(ES, FOOTBALLERS1, "FÚTBOL (ESP)");
     SetTranslation(ES, FOOTBALLERS2, "FÚTBOL (ARG)");
     SetTranslation(ES, CLASSICBOOKS1, "LIBROS CLÁSICOS");
+    SetTranslation(ES, STATISTICS, "ESTADÍSTICAS");
+    SetTranslation(ES, STAT_CURRENT_STREAK, "Racha actual");
+    SetTranslation(ES, STAT_BEST_STREAK, "Mejor racha");
+    SetTranslation(ES, STAT_DAILY_COMPLETED, "Puzles diarios");
+    SetTranslation(ES, STAT_LEVELS_COMPLETED, "Niveles completados");
+    SetTranslation(ES, STAT_HINTS_USED, "Pistas usadas");
+    SetTranslation(ES, STAT_BY_CATEGORY, "NIVELES POR CATEGORÍA");
+    SetTranslation(ES, STREAK_DAYS, "{0} días seguidos");
+    SetTranslation(ES, DAILY_SOLVED, "¡PUZLE DIARIO RESUELTO!");
+    SetTranslation(ES, SHARE, "COMPARTIR");
+    SetTranslation(ES, CLOSE, "CERRAR");
+    SetTranslation(ES, SHARE_COPIED, "Copiado al portapapeles");
+    SetTranslation(ES, SHARE_TEXT, "Tilvora diario {0}: {1}, {2}, racha {3}");
+    SetTranslation(ES, WORDS_ONE, "1 palabra");
+    SetTranslation(ES, WORDS_MANY, "{0} palabras");
+    SetTranslation(ES, HINTS_ONE, "1 pista");
+    SetTranslation(ES, HINTS_MANY, "{0} pistas");
 }
 
 }  // namespace tilvora

@@ -64,7 +64,8 @@ TEST(TranslationTexts, EachLanguageHoldsOnlyTheListedKeys) {
 // The published counts per language include the entries whose title is a person's
 // name (seven performers in en and tr, and the writer's two in tr); those are
 // configuration of categories we do not ship. Added are the titles of the categories a
-// language gained beyond the published tables.
+// language gained beyond the published tables, and the game's own texts beyond them (the
+// statistics panel, the daily streak and its share card: 17 in every language).
 TEST(TranslationTexts, EntryCountsAreThePublishedOnesLessThePersonNamesPlusAddedTitles) {
     struct Count {
         std::string_view lang;
@@ -72,11 +73,12 @@ TEST(TranslationTexts, EntryCountsAreThePublishedOnesLessThePersonNamesPlusAdded
         std::size_t personNames;
         std::size_t addedTitles;
     };
+    constexpr std::size_t kGameTexts = 17;
     const Count counts[] = {{"en", 86, 7, 0}, {"tr", 73, 9, 0}, {"de", 45, 0, 8}, {"fr", 44, 0, 8},
                             {"es", 42, 0, 8}, {"pt", 42, 0, 0}, {"it", 46, 0, 8}, {"ru", 38, 0, 0}};
     for (const auto& c : counts) {
         EXPECT_EQ(TranslationManager::Table().at(std::string(c.lang)).size(),
-                  c.published - c.personNames + c.addedTitles)
+                  c.published - c.personNames + c.addedTitles + kGameTexts)
             << c.lang;
     }
 }
