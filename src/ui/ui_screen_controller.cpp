@@ -53,13 +53,14 @@ void UIScreenController::Update() {
 void UIScreenController::OnBackKey() {
     UIScreen* current = currentUIScreen.get();
     if (!current) return;
+    if (backKeyListener) backKeyListener();
     const std::string& id = current->id;
     std::string_view target;
     if (id == MainScreenId) {
         engine().application().Quit();
         return;
     }
-    if (id == CategoriesScreenId || id == GameScreenId || id == GeneralInfosScreenId) {
+    if (id == CategoriesScreenId || id == GameScreenId || id == GeneralInfosScreenId || id == StatisticsScreenId) {
         target = MainScreenId;
     } else if (id == CategoryLevelsScreenId) {
         target = CategoriesScreenId;
