@@ -17,6 +17,7 @@
 #include "platform/button.h"  // before the ads controller, whose handles need it
 #include "services/ads_controller.h"
 #include "services/audio_controller.h"
+#include "services/haptics_controller.h"
 #include "ui/ui_screen_controller.h"
 
 namespace tilvora {
@@ -49,6 +50,9 @@ GameManager::GameManager(const GameManager& other)
       dailyPuzzleDisplayName(other.dailyPuzzleDisplayName),
       adsControllerExists(other.adsControllerExists),
       showInterstitialAd(other.showInterstitialAd),
+      onWordAccepted(other.onWordAccepted),
+      onLevelCompleted(other.onLevelCompleted),
+      onHintUsed(other.onHintUsed),
       saveWriter_(std::make_unique<SaveWriter>()) {}
 
 GameManager::~GameManager() = default;
@@ -252,6 +256,9 @@ void GameManager::SetupActiveBoard() {
     }
     if (letterBoard) letterBoard->Setup(*activeBoardState_);
     if (wordGrid) wordGrid->Setup(*activeBoardState_);
+    // A word still in the air was stopped with the old board, and its flight's end will
+    // never come: nothing flies on the new one.
+    animatingWord_ = false;
 }
 
 void GameManager::RestartBoard() {
@@ -297,6 +304,8 @@ void GameManager::OnWordFound(const std::u16string& word, const std::vector<Lett
         if (board.words[i] == word) board.foundWords[i] = true;
 
     if (CheckBoard(letterTile)) {
+        if (HapticsController::Exists()) HapticsController::Instance()->PlayFoundWord();
+        if (onWordAccepted) onWordAccepted(word);
         animatingWord_ = true;
         Tween::OnTweenFinished finished;
         if (foundAllWords) {
@@ -325,12 +334,18 @@ void GameManager::OnWordFound(const std::u16string& word, const std::vector<Lett
     }
     for (std::size_t i = 0; i < board.words.size(); ++i)
         if (board.words[i] == word) board.foundWords[i] = false;
-    if (letterBoard) letterBoard->RemoveFoundWord(word);
+    if (letterBoard) {
+        letterBoard->RemoveFoundWord(word);
+        letterBoard->RejectTiles(letterTile);
+    }
 }
 
 void GameManager::BoardComplete() {
     const std::string levelKey = LevelKey(activeCategory_, activeLevelIndex_);
     bool hintEarned = false;
+    if (onLevelCompleted && activeBoardState_)
+        onLevelCompleted(activeCategory_, static_cast<int>(activeBoardState_->words.size()),
+                         static_cast<int>(activeBoardState_->hintLettersShown.size()));
 
     if (activeCategory_ != dailyPuzzleId) {
         if (std::shared_ptr<CategoryInfo> category = GetCategoryInfo(activeCategory_)) {
@@ -404,6 +419,7 @@ void GameManager::DisplayNextHint() {
     currentHints_ -= 1;
     activeBoardState_->hintLettersShown.emplace_back(wordIndex, letterIndex);
     Save();
+    if (onHintUsed) onHintUsed();
 }
 
 void GameManager::AddHint() {

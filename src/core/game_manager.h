@@ -105,6 +105,16 @@ public:
     // when it closes.
     std::function<bool(std::function<void()> onAdClosed)> showInterstitialAd;
 
+    // --- observers of the play beyond the progress kept in save.dat (statistics, the
+    // first level's teaching hand); unset, nobody listens
+    // A word was accepted and flies into the word grid.
+    std::function<void(const std::u16string& word)> onWordAccepted;
+    // A level was completed: its category (dailyPuzzleId for a daily puzzle), its word
+    // count and the hint letters revealed on it.
+    std::function<void(const std::string& category, int words, int hints)> onLevelCompleted;
+    // A hint was spent.
+    std::function<void()> onHintUsed;
+
     // --- game state (read by everyone, written only here)
     ObjectPool& LetterTilePool() { return letterTilePool_; }
     std::int32_t CurrentHints() const { return currentHints_; }

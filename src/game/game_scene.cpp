@@ -7,9 +7,11 @@
 #include "base/log.h"
 #include "core/game_config.h"
 #include "core/game_manager.h"
+#include "core/player_statistics.h"
 #include "game/builders.h"
 #include "game/game_screens.h"
 #include "game/menu_screens.h"
+#include "game/statistics_screens.h"
 #include "game/theme.h"
 #include "platform/canvas.h"
 #include "platform/engine.h"
@@ -17,11 +19,16 @@
 #include "playfield/letter_board.h"
 #include "playfield/letter_tile.h"
 #include "playfield/word_grid.h"
+#include "screens/share_card.h"
+#include "screens/teaching_hand.h"
 #include "screens/ui_screen_complete_overlay.h"
 #include "screens/save_notice.h"
 #include "screens/ui_screen_game.h"
+#include "screens/ui_screen_main.h"
+#include "screens/ui_screen_statistics.h"
 #include "services/ads_controller.h"
 #include "services/audio_controller.h"
+#include "services/haptics_controller.h"
 #include "services/notification_controller.h"
 #include "ui/camera.h"
 #include "ui/canvas_helper.h"
@@ -157,6 +164,8 @@ GameScene BuildGameScene(Engine& engine, AudioOutput& audio, const GameSceneOpti
     GameObject* audioObject = scene.CreateObject("Audio");
     audioObject->AddComponent<AudioSource>()->output = &audio;
     out.audio = audioObject->AddComponent<AudioController>();
+    audioObject->AddComponent<HapticsController>()->vibration = options.vibration;
+    out.statistics = scene.CreateObject("Statistics")->AddComponent<PlayerStatistics>();
 
     // The adverts register as the screens' banner service when they wake, before the
     // screen controller initialises the screens.
@@ -213,6 +222,26 @@ GameScene BuildGameScene(Engine& engine, AudioOutput& audio, const GameSceneOpti
         if (s) out.screens->uiScreens.push_back(s);
     out.screens->uiScreens.push_back(game.screen);
     out.screens->uiScreens.push_back(out.completeOverlay);
+    // The first level's teaching hand, above the board and below the game screen's panels.
+    GameObject* hand = build::Node(scene, "TeachingHand", game.letterBoard->gameObject()->parent());
+    build::Place(hand, {0.5f, 0.5f}, {230, 230}, {0, 0}, {0.46f, 0.93f});
+    build::AddImage(hand, theme::kPicHand, theme::kWhite);
+    hand->SetActive(false);
+    auto* teacher = game.screen->gameObject()->AddComponent<TeachingHand>();
+    teacher->letterBoard = game.letterBoard;
+    game.letterBoard->rejectedColor = theme::kRose;
+    teacher->hand = hand;
+    UIScreenStatistics* statistics = BuildStatisticsScreen(scene, safeArea);
+    out.screens->uiScreens.push_back(statistics);
+    if (menus.main) AddStreakAndStatistics(scene, *menus.main);
+    // Above every screen and the overlay: the card covers whichever screen shows it.
+    out.shareCard = BuildShareCard(scene, safeArea);
+    out.shareCard->clipboard = options.clipboard;
+    if (menus.main) menus.main->shareCard = out.shareCard;
+    statistics->shareCard = out.shareCard;
+    out.screens->backKeyListener = [card = Ref<ShareCard>(out.shareCard)] {
+        if (card && card->IsShown()) card->OnCloseClicked();
+    };
 
     // --- the save notice, above every screen; it takes no input
     GameObject* noticeHolder = build::Node(scene, "SaveNotice", safeArea);
@@ -265,6 +294,17 @@ GameScene BuildGameScene(Engine& engine, AudioOutput& audio, const GameSceneOpti
     gm->adsControllerExists = [] { return AdsController::Exists(); };
     gm->showInterstitialAd = [](std::function<void()> onAdClosed) {
         return AdsController::Exists() && AdsController::Instance()->ShowInterstitialAd(std::move(onAdClosed));
+    };
+
+    gm->onLevelCompleted = [stats = Ref<PlayerStatistics>(out.statistics)](const std::string& category, int words,
+                                                                          int hints) {
+        if (stats) stats->LevelCompleted(category, category == GameManager::dailyPuzzleId, words, hints);
+    };
+    gm->onWordAccepted = [teacher = Ref<TeachingHand>(teacher)](const std::u16string&) {
+        if (teacher) teacher->WordFound();
+    };
+    gm->onHintUsed = [stats = Ref<PlayerStatistics>(out.statistics)] {
+        if (stats) stats->HintUsed();
     };
 
     managerObject->AddComponent<BoardRefit>()->scene = out;

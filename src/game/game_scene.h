@@ -25,6 +25,10 @@ namespace tilvora {
 class AdsController;
 class AudioController;
 class AudioOutput;
+class Clipboard;
+class PlayerStatistics;
+class ShareCard;
+class Vibration;
 class Engine;
 class GameManager;
 class SaveNotice;
@@ -43,6 +47,8 @@ struct GameScene {
     WordGrid* wordGrid = nullptr;
     LetterTile* letterTileTemplate = nullptr;
     SaveNotice* saveNotice = nullptr;
+    PlayerStatistics* statistics = nullptr;
+    ShareCard* shareCard = nullptr;
 };
 
 struct GameSceneOptions {
@@ -51,6 +57,10 @@ struct GameSceneOptions {
     std::string startLevel;
     // The --ads text over content/ads.json ("off", "fill=0.5,latency=300", ...).
     std::string ads;
+    // The device's clipboard (the share card) and vibration (found and wrong words);
+    // not owned, and without them nothing is copied or felt.
+    Clipboard* clipboard = nullptr;
+    Vibration* vibration = nullptr;
 };
 
 // Builds the scene into the engine (before its first frame). A missing or unreadable

@@ -7,6 +7,7 @@
 #include <CLI/CLI.hpp>
 
 #include "game/demo_scene.h"
+#include "game/device_commands.h"
 #include "game/game_commands.h"
 #include "game/game_scene.h"
 #include "game/theme.h"
@@ -57,7 +58,10 @@ int main(int argc, char** argv) {
     }
     app.SetBackground(tilvora::theme::kBackgroundDeep);
     gameOptions.ads = options.ads;
+    gameOptions.clipboard = &app.clipboard();
+    gameOptions.vibration = &app.vibration();
     tilvora::GameScene scene = tilvora::BuildGameScene(engine, app.audio(), gameOptions);
     tilvora::RegisterGameCommands(app.script(), engine, scene, app.recordingAudio());
+    tilvora::RegisterDeviceCommands(app.script(), scene, app.recordingClipboard(), app.recordingVibration());
     return app.Run();
 }

@@ -102,6 +102,7 @@ inline constexpr std::string_view kPicLock = "lock";
 inline constexpr std::string_view kPicArrow = "arrow";            // points left (turn 180 for right)
 inline constexpr std::string_view kPicLineSegment = "line_segment";
 inline constexpr std::string_view kPicLineCap = "line_cap";
+inline constexpr std::string_view kPicHand = "hand";              // pointing up, fingertip at the top middle
 
 // --- contrast
 // Every text colour of the screens with the colour it stands on: what the contrast test

@@ -69,6 +69,23 @@ void TranslationManager::CreateGermanTranslations() {
     SetTranslation(DE, AD_LABEL, "Anzeige");
     SetTranslation(DE, HOUSE_AD_TEXT, "Ohne Werbung, alle Kategorien");
     SetTranslation(DE, HOUSE_AD_BUTTON, "HOLEN");
+    SetTranslation(DE, STATISTICS, "STATISTIK");
+    SetTranslation(DE, STAT_CURRENT_STREAK, "Aktuelle Serie");
+    SetTranslation(DE, STAT_BEST_STREAK, "Beste Serie");
+    SetTranslation(DE, STAT_DAILY_COMPLETED, "Tägliche Rätsel");
+    SetTranslation(DE, STAT_LEVELS_COMPLETED, "Geschaffte Stufen");
+    SetTranslation(DE, STAT_HINTS_USED, "Genutzte Hinweise");
+    SetTranslation(DE, STAT_BY_CATEGORY, "STUFEN NACH KATEGORIE");
+    SetTranslation(DE, STREAK_DAYS, "Tage in Folge: {0}");
+    SetTranslation(DE, DAILY_SOLVED, "TAGESRÄTSEL GELÖST!");
+    SetTranslation(DE, SHARE, "TEILEN");
+    SetTranslation(DE, CLOSE, "SCHLIESSEN");
+    SetTranslation(DE, SHARE_COPIED, "In die Zwischenablage kopiert");
+    SetTranslation(DE, SHARE_TEXT, "Tilvora Tagesrätsel {0}: {1}, {2}, Serie {3}");
+    SetTranslation(DE, WORDS_ONE, "1 Wort");
+    SetTranslation(DE, WORDS_MANY, "{0} Wörter");
+    SetTranslation(DE, HINTS_ONE, "1 Hinweis");
+    SetTranslation(DE, HINTS_MANY, "{0} Hinweise");
 }
 
 }  // namespace tilvora

@@ -97,6 +97,23 @@ void TranslationManager::CreateEnglishTranslations() {
     SetTranslation(EN, AD_LABEL, "Advertisement");
     SetTranslation(EN, HOUSE_AD_TEXT, "No adverts, every category");
     SetTranslation(EN, HOUSE_AD_BUTTON, "GET IT");
+    SetTranslation(EN, STATISTICS, "STATISTICS");
+    SetTranslation(EN, STAT_CURRENT_STREAK, "Current streak");
+    SetTranslation(EN, STAT_BEST_STREAK, "Best streak");
+    SetTranslation(EN, STAT_DAILY_COMPLETED, "Daily puzzles");
+    SetTranslation(EN, STAT_LEVELS_COMPLETED, "Levels completed");
+    SetTranslation(EN, STAT_HINTS_USED, "Hints used");
+    SetTranslation(EN, STAT_BY_CATEGORY, "LEVELS BY CATEGORY");
+    SetTranslation(EN, STREAK_DAYS, "{0}-day streak");
+    SetTranslation(EN, DAILY_SOLVED, "DAILY PUZZLE SOLVED!");
+    SetTranslation(EN, SHARE, "SHARE");
+    SetTranslation(EN, CLOSE, "CLOSE");
+    SetTranslation(EN, SHARE_COPIED, "Copied to the clipboard");
+    SetTranslation(EN, SHARE_TEXT, "Tilvora daily {0}: {1}, {2}, streak {3}");
+    SetTranslation(EN, WORDS_ONE, "1 word");
+    SetTranslation(EN, WORDS_MANY, "{0} words");
+    SetTranslation(EN, HINTS_ONE, "1 hint");
+    SetTranslation(EN, HINTS_MANY, "{0} hints");
 }
 
 }  // namespace tilvora

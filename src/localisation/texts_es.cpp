@@ -66,6 +66,23 @@ void TranslationManager::CreateSpanishTranslations() {
     SetTranslation(ES, AD_LABEL, "Anuncio");
     SetTranslation(ES, HOUSE_AD_TEXT, "Sin anuncios, todas las categorías");
     SetTranslation(ES, HOUSE_AD_BUTTON, "OBTENER");
+    SetTranslation(ES, STATISTICS, "ESTADÍSTICAS");
+    SetTranslation(ES, STAT_CURRENT_STREAK, "Racha actual");
+    SetTranslation(ES, STAT_BEST_STREAK, "Mejor racha");
+    SetTranslation(ES, STAT_DAILY_COMPLETED, "Puzles diarios");
+    SetTranslation(ES, STAT_LEVELS_COMPLETED, "Niveles completados");
+    SetTranslation(ES, STAT_HINTS_USED, "Pistas usadas");
+    SetTranslation(ES, STAT_BY_CATEGORY, "NIVELES POR CATEGORÍA");
+    SetTranslation(ES, STREAK_DAYS, "Días seguidos: {0}");
+    SetTranslation(ES, DAILY_SOLVED, "¡PUZLE DIARIO RESUELTO!");
+    SetTranslation(ES, SHARE, "COMPARTIR");
+    SetTranslation(ES, CLOSE, "CERRAR");
+    SetTranslation(ES, SHARE_COPIED, "Copiado al portapapeles");
+    SetTranslation(ES, SHARE_TEXT, "Tilvora diario {0}: {1}, {2}, racha {3}");
+    SetTranslation(ES, WORDS_ONE, "1 palabra");
+    SetTranslation(ES, WORDS_MANY, "{0} palabras");
+    SetTranslation(ES, HINTS_ONE, "1 pista");
+    SetTranslation(ES, HINTS_MANY, "{0} pistas");
 }
 
 }  // namespace tilvora

@@ -68,6 +68,23 @@ void TranslationManager::CreateFrenchTranslations() {
     SetTranslation(FR, AD_LABEL, "Publicité");
     SetTranslation(FR, HOUSE_AD_TEXT, "Sans publicité, toutes les catégories");
     SetTranslation(FR, HOUSE_AD_BUTTON, "OBTENIR");
+    SetTranslation(FR, STATISTICS, "STATISTIQUES");
+    SetTranslation(FR, STAT_CURRENT_STREAK, "Série en cours");
+    SetTranslation(FR, STAT_BEST_STREAK, "Meilleure série");
+    SetTranslation(FR, STAT_DAILY_COMPLETED, "Puzzles quotidiens");
+    SetTranslation(FR, STAT_LEVELS_COMPLETED, "Niveaux terminés");
+    SetTranslation(FR, STAT_HINTS_USED, "Indices utilisés");
+    SetTranslation(FR, STAT_BY_CATEGORY, "NIVEAUX PAR CATÉGORIE");
+    SetTranslation(FR, STREAK_DAYS, "Jours d'affilée : {0}");
+    SetTranslation(FR, DAILY_SOLVED, "PUZZLE DU JOUR RÉSOLU !");
+    SetTranslation(FR, SHARE, "PARTAGER");
+    SetTranslation(FR, CLOSE, "FERMER");
+    SetTranslation(FR, SHARE_COPIED, "Copié dans le presse-papiers");
+    SetTranslation(FR, SHARE_TEXT, "Tilvora du jour {0} : {1}, {2}, série {3}");
+    SetTranslation(FR, WORDS_ONE, "1 mot");
+    SetTranslation(FR, WORDS_MANY, "{0} mots");
+    SetTranslation(FR, HINTS_ONE, "1 indice");
+    SetTranslation(FR, HINTS_MANY, "{0} indices");
 }
 
 }  // namespace tilvora

@@ -70,6 +70,23 @@ void TranslationManager::CreateItalianTranslations() {
     SetTranslation(IT, AD_LABEL, "Pubblicità");
     SetTranslation(IT, HOUSE_AD_TEXT, "Senza pubblicità, tutte le categorie");
     SetTranslation(IT, HOUSE_AD_BUTTON, "SCARICA");
+    SetTranslation(IT, STATISTICS, "STATISTICHE");
+    SetTranslation(IT, STAT_CURRENT_STREAK, "Serie attuale");
+    SetTranslation(IT, STAT_BEST_STREAK, "Serie migliore");
+    SetTranslation(IT, STAT_DAILY_COMPLETED, "Puzzle giornalieri");
+    SetTranslation(IT, STAT_LEVELS_COMPLETED, "Livelli completati");
+    SetTranslation(IT, STAT_HINTS_USED, "Suggerimenti usati");
+    SetTranslation(IT, STAT_BY_CATEGORY, "LIVELLI PER CATEGORIA");
+    SetTranslation(IT, STREAK_DAYS, "Giorni di fila: {0}");
+    SetTranslation(IT, DAILY_SOLVED, "PUZZLE DEL GIORNO RISOLTO!");
+    SetTranslation(IT, SHARE, "CONDIVIDI");
+    SetTranslation(IT, CLOSE, "CHIUDI");
+    SetTranslation(IT, SHARE_COPIED, "Copiato negli appunti");
+    SetTranslation(IT, SHARE_TEXT, "Tilvora del giorno {0}: {1}, {2}, serie {3}");
+    SetTranslation(IT, WORDS_ONE, "1 parola");
+    SetTranslation(IT, WORDS_MANY, "{0} parole");
+    SetTranslation(IT, HINTS_ONE, "1 suggerimento");
+    SetTranslation(IT, HINTS_MANY, "{0} suggerimenti");
 }
 
 }  // namespace tilvora

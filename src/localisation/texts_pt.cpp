@@ -66,6 +66,23 @@ void TranslationManager::CreatePortugueseTranslations() {
     SetTranslation(PT, AD_LABEL, "Anúncio");
     SetTranslation(PT, HOUSE_AD_TEXT, "Sem anúncios, todas as categorias");
     SetTranslation(PT, HOUSE_AD_BUTTON, "OBTER");
+    SetTranslation(PT, STATISTICS, "ESTATÍSTICAS");
+    SetTranslation(PT, STAT_CURRENT_STREAK, "Sequência atual");
+    SetTranslation(PT, STAT_BEST_STREAK, "Melhor sequência");
+    SetTranslation(PT, STAT_DAILY_COMPLETED, "Puzzles diários");
+    SetTranslation(PT, STAT_LEVELS_COMPLETED, "Níveis concluídos");
+    SetTranslation(PT, STAT_HINTS_USED, "Dicas usadas");
+    SetTranslation(PT, STAT_BY_CATEGORY, "NÍVEIS POR CATEGORIA");
+    SetTranslation(PT, STREAK_DAYS, "Dias seguidos: {0}");
+    SetTranslation(PT, DAILY_SOLVED, "PUZZLE DIÁRIO RESOLVIDO!");
+    SetTranslation(PT, SHARE, "PARTILHAR");
+    SetTranslation(PT, CLOSE, "FECHAR");
+    SetTranslation(PT, SHARE_COPIED, "Copiado para a área de transferência");
+    SetTranslation(PT, SHARE_TEXT, "Tilvora diário {0}: {1}, {2}, sequência {3}");
+    SetTranslation(PT, WORDS_ONE, "1 palavra");
+    SetTranslation(PT, WORDS_MANY, "{0} palavras");
+    SetTranslation(PT, HINTS_ONE, "1 dica");
+    SetTranslation(PT, HINTS_MANY, "{0} dicas");
 }
 
 }  // namespace tilvora

@@ -64,6 +64,23 @@ void TranslationManager::CreateRussianTranslations() {
     SetTranslation(RU, AD_LABEL, "Реклама");
     SetTranslation(RU, HOUSE_AD_TEXT, "Без рекламы, все категории");
     SetTranslation(RU, HOUSE_AD_BUTTON, "СКАЧАТЬ");
+    SetTranslation(RU, STATISTICS, "СТАТИСТИКА");
+    SetTranslation(RU, STAT_CURRENT_STREAK, "Текущая серия");
+    SetTranslation(RU, STAT_BEST_STREAK, "Лучшая серия");
+    SetTranslation(RU, STAT_DAILY_COMPLETED, "Ежедневные головоломки");
+    SetTranslation(RU, STAT_LEVELS_COMPLETED, "Пройдено уровней");
+    SetTranslation(RU, STAT_HINTS_USED, "Использовано подсказок");
+    SetTranslation(RU, STAT_BY_CATEGORY, "УРОВНИ ПО КАТЕГОРИЯМ");
+    SetTranslation(RU, STREAK_DAYS, "Дней подряд: {0}");
+    SetTranslation(RU, DAILY_SOLVED, "ГОЛОВОЛОМКА ДНЯ РЕШЕНА!");
+    SetTranslation(RU, SHARE, "ПОДЕЛИТЬСЯ");
+    SetTranslation(RU, CLOSE, "ЗАКРЫТЬ");
+    SetTranslation(RU, SHARE_COPIED, "Скопировано в буфер обмена");
+    SetTranslation(RU, SHARE_TEXT, "Tilvora, головоломка дня {0}: {1}, {2}, серия {3}");
+    SetTranslation(RU, WORDS_ONE, "слов: 1");
+    SetTranslation(RU, WORDS_MANY, "слов: {0}");
+    SetTranslation(RU, HINTS_ONE, "подсказок: 1");
+    SetTranslation(RU, HINTS_MANY, "подсказок: {0}");
 }
 
 }  // namespace tilvora

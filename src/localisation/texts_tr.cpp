@@ -83,6 +83,23 @@ void TranslationManager::CreateTurkishTranslations() {
     SetTranslation(TR, AD_LABEL, "Reklam");
     SetTranslation(TR, HOUSE_AD_TEXT, "Reklamsız, tüm kategoriler");
     SetTranslation(TR, HOUSE_AD_BUTTON, "İNDİR");
+    SetTranslation(TR, STATISTICS, "İSTATİSTİKLER");
+    SetTranslation(TR, STAT_CURRENT_STREAK, "Güncel seri");
+    SetTranslation(TR, STAT_BEST_STREAK, "En iyi seri");
+    SetTranslation(TR, STAT_DAILY_COMPLETED, "Günlük bulmacalar");
+    SetTranslation(TR, STAT_LEVELS_COMPLETED, "Tamamlanan seviyeler");
+    SetTranslation(TR, STAT_HINTS_USED, "Kullanılan ipuçları");
+    SetTranslation(TR, STAT_BY_CATEGORY, "KATEGORİYE GÖRE SEVİYELER");
+    SetTranslation(TR, STREAK_DAYS, "{0} günlük seri");
+    SetTranslation(TR, DAILY_SOLVED, "GÜNLÜK BULMACA ÇÖZÜLDÜ!");
+    SetTranslation(TR, SHARE, "PAYLAŞ");
+    SetTranslation(TR, CLOSE, "KAPAT");
+    SetTranslation(TR, SHARE_COPIED, "Panoya kopyalandı");
+    SetTranslation(TR, SHARE_TEXT, "Tilvora günlük {0}: {1}, {2}, seri {3}");
+    SetTranslation(TR, WORDS_ONE, "1 kelime");
+    SetTranslation(TR, WORDS_MANY, "{0} kelime");
+    SetTranslation(TR, HINTS_ONE, "1 ipucu");
+    SetTranslation(TR, HINTS_MANY, "{0} ipucu");
 }
 
 }  // namespace tilvora

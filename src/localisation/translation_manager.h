@@ -96,6 +96,25 @@ public:
     static constexpr std::string_view SAVE_REASON_UNREADABLE = "saveReasonUnreadable";
     static constexpr std::string_view SAVE_REASON_OTHER = "saveReasonOther";
 
+    // Statistics, the daily streak and its share card.
+    static constexpr std::string_view STATISTICS = "statistics";
+    static constexpr std::string_view STAT_CURRENT_STREAK = "statCurrentStreak";
+    static constexpr std::string_view STAT_BEST_STREAK = "statBestStreak";
+    static constexpr std::string_view STAT_DAILY_COMPLETED = "statDailyCompleted";
+    static constexpr std::string_view STAT_LEVELS_COMPLETED = "statLevelsCompleted";
+    static constexpr std::string_view STAT_HINTS_USED = "statHintsUsed";
+    static constexpr std::string_view STAT_BY_CATEGORY = "statByCategory";
+    static constexpr std::string_view STREAK_DAYS = "streakDays";
+    static constexpr std::string_view DAILY_SOLVED = "dailySolved";
+    static constexpr std::string_view SHARE = "share";
+    static constexpr std::string_view CLOSE = "close";
+    static constexpr std::string_view SHARE_COPIED = "shareCopied";
+    static constexpr std::string_view SHARE_TEXT = "shareText";
+    static constexpr std::string_view WORDS_ONE = "wordsOne";
+    static constexpr std::string_view WORDS_MANY = "wordsMany";
+    static constexpr std::string_view HINTS_ONE = "hintsOne";
+    static constexpr std::string_view HINTS_MANY = "hintsMany";
+
     // Category keys: the displayName of a category record is one of these.
     static constexpr std::string_view C_DAILY_PUZZLE = "Daily Puzzle";
     static constexpr std::string_view CHANGELANGUAGE = "ChangeLanguage";

@@ -10,6 +10,7 @@
 #include "platform/scene.h"
 #include "playfield/selection_line.h"
 #include "services/audio_controller.h"
+#include "services/haptics_controller.h"
 #include "ui/tween.h"
 
 namespace tilvora {
@@ -141,6 +142,7 @@ void LetterBoard::Reset() {
     for (const Ref<LetterTile>& entry : letterTiles) {
         LetterTile* tile = entry.get();
         if (!tile) continue;
+        tile->StopRejected();
         tile->SetSelected(false);
         tile->Found = false;
         StopFlight(tile->gameObject());
@@ -223,21 +225,36 @@ Routine LetterBoard::PlayClickSound() {
 void LetterBoard::TrySelectWord() {
     const bool onBoard = std::find(currentWords.begin(), currentWords.end(), selectedWord) != currentWords.end();
     const bool alreadyFound = std::find(foundWords.begin(), foundWords.end(), selectedWord) != foundWords.end();
+    std::vector<LetterTile*> rejected;
     if (onBoard && !alreadyFound) {
         PlayClip(&AudioController::success);
         FoundWord(selectedWord, selectedLetterTiles);
     } else {
         PlayClip(&AudioController::fail);
+        rejected = selectedLetterTiles;
     }
     for (LetterTile* tile : selectedLetterTiles) tile->SetSelected(false);
     selectedLetterTiles.clear();
     selectedWord.clear();
     UpdateLine();
     OnSelectedWordChanged.Invoke(selectedWord);
+    if (!rejected.empty()) RejectTiles(rejected);
+}
+
+void LetterBoard::RejectTiles(const std::vector<LetterTile*>& tiles) {
+    bool any = false;
+    for (LetterTile* tile : tiles) {
+        if (!tile || tile->Found) continue;
+        tile->ShowRejected(rejectedColor, 0.08f * currentTileSize, rejectedMs);
+        any = true;
+    }
+    if (any && HapticsController::Exists()) HapticsController::Instance()->PlayWrongWord();
 }
 
 void LetterBoard::FoundWord(const std::u16string& word, const std::vector<LetterTile*>& letterTilesForWord) {
     foundWords.push_back(word);
+    // A tile still shaking from an earlier chain must be at rest before it flies.
+    for (LetterTile* tile : letterTilesForWord) tile->StopRejected();
     for (LetterTile* tile : letterTilesForWord) tile->Found = true;
     if (OnWordFound.listenerCount() > 0) OnWordFound.Invoke(word, letterTilesForWord, FoundAllWords());
 }

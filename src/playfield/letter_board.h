@@ -65,6 +65,9 @@ public:
     Ref<Image> lineSegmentTemplate;
     Ref<Image> lineEndTemplate;
     Ref<RectTransform> lineContainer;
+    // A chain the board did not take shakes this long and flashes in this colour.
+    Color rejectedColor{0.95f, 0.4f, 0.55f, 1};
+    float rejectedMs = 250;
 
     // Set by the game manager before Initialize: the shared letter-tile pool (not owned).
     ObjectPool* letterTilePool = nullptr;
@@ -104,6 +107,9 @@ public:
     bool CheckCanSelectTile(std::int32_t tileIndex) const;
     void AddSelectedLetter(LetterTile* letterTile);
     void FoundWord(const std::u16string& word, const std::vector<LetterTile*>& letterTilesForWord);
+    // Shakes and flashes the tiles of a chain the board did not take (a word the level
+    // lacks, or a found word taken back), with a double buzz.
+    void RejectTiles(const std::vector<LetterTile*>& tiles);
     // Every tile of the board is found (also true without tiles).
     bool FoundAllWords() const;
     void UpdateLine();

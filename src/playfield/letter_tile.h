@@ -41,7 +41,14 @@ public:
     Text* LetterText() const { return letterText.get(); }
 
     // Selected or normal look: sprite and tint of the background, colour of the letter.
+    // Lighting a tile ends a warning flash that still runs on it.
     void SetSelected(bool selected);
+    // The look of a tile the board did not take: it shakes sideways by `swing` (local
+    // units) for `durationMs` and flashes from `warning` back to the normal colours.
+    // Tweens do both; the tile ends at rest in its cell.
+    void ShowRejected(Color warning, float swing, float durationMs);
+    // Ends a shake and flash at once, the tile at rest with its current look.
+    void StopRejected();
     // The label shows `letter` as a one-character text; Letter is left alone.
     void SetLabel(char16_t letter);
     // Letter and label together.

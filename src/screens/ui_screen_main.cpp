@@ -5,6 +5,8 @@
 
 #include "base/text.h"
 #include "core/game_manager.h"
+#include "core/player_statistics.h"
+#include "platform/engine.h"
 #include "core/utilities.h"
 #include "localisation/translation_manager.h"
 #include "screens/category_icon.h"
@@ -51,6 +53,24 @@ void UIScreenMain::OnShowing(const std::any& data) {
     FillContinueButton();
     SetSoundButtonImage();
     SetTranslations();
+    FillStreak();
+}
+
+void UIScreenMain::FillStreak() {
+    if (!PlayerStatistics::Exists()) return;
+    PlayerStatistics* stats = PlayerStatistics::Instance();
+    const DateTime now = engine().clock().Now();
+    const int streak = stats->record.CurrentStreak(now);
+    if (streakBadge) streakBadge->SetActive(streak > 0);
+    if (streakBadgeText) streakBadgeText->text = std::to_string(streak);
+    if (streakCaption) {
+        streakCaption->gameObject()->SetActive(streak > 0);
+        streakCaption->text = Format(TranslationManager::Get(TranslationManager::STREAK_DAYS), std::to_string(streak));
+    }
+    if (stats->shareCardPending && shareCard) {
+        stats->shareCardPending = false;
+        if (auto today = stats->record.TodaysDaily(now)) shareCard->Show(ShareCard::ShareText(*today, streak));
+    }
 }
 
 void UIScreenMain::ChooseContinueTarget() {
@@ -137,6 +157,11 @@ void UIScreenMain::ChangeLanguage() {
 void UIScreenMain::AboutButtonClicked() {
     PlayMenuClick();
     ShowScreen(UIScreenController::GeneralInfosScreenId, true);
+}
+
+void UIScreenMain::OnStatisticsButtonClicked() {
+    PlayMenuClick();
+    ShowScreen(UIScreenController::StatisticsScreenId, false);
 }
 
 void UIScreenMain::OnSoundButtonClicked() {

@@ -10,6 +10,7 @@
 #include "platform/button.h"
 #include "platform/text.h"
 #include "screens/menu_common.h"
+#include "screens/share_card.h"
 #include "ui/progress_ring.h"
 #include "ui/ui_screen.h"
 
@@ -36,6 +37,13 @@ public:
     Ref<Button> continueBtn;
     std::string continueBtnCategory;
     std::int32_t continueBtnLevelIndex = 0;
+    // The daily streak beside the daily-puzzle button: a badge with the day count inside
+    // the button and a caption under it, both hidden without a streak.
+    Ref<GameObject> streakBadge;
+    Ref<Text> streakBadgeText;
+    Ref<Text> streakCaption;
+    // The share card, shown once after a completed daily puzzle.
+    Ref<ShareCard> shareCard;
 
     void OnShowing(const std::any& data) override;
 
@@ -45,6 +53,7 @@ public:
     void ChangeLanguage();
     void AboutButtonClicked();
     void OnSoundButtonClicked();
+    void OnStatisticsButtonClicked();
 
     void SetSoundButtonImage();
     void SetTranslations();
@@ -66,11 +75,16 @@ public:
         v(soundButtonImage);
         v(soundOffMark);
         v(continueBtn);
+        v(streakBadge);
+        v(streakBadgeText);
+        v(streakCaption);
+        v(shareCard);
     }
 
 private:
     void ChooseContinueTarget();
     void FillContinueButton();
+    void FillStreak();
 };
 
 }  // namespace tilvora

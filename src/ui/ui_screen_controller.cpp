@@ -87,6 +87,7 @@ void UIScreenController::OnBackKey() {
         if (*it && (*it)()) return;
     UIScreen* current = currentUIScreen.get();
     if (!current) return;
+    if (backKeyListener) backKeyListener();
     if (auto* panels = dynamic_cast<IBackKeyScreen*>(current); panels && panels->OnBackKey()) return;
     const std::string& id = current->id;
     std::string_view target;
@@ -94,7 +95,7 @@ void UIScreenController::OnBackKey() {
         engine().application().Quit();
         return;
     }
-    if (id == CategoriesScreenId || id == GameScreenId || id == GeneralInfosScreenId) {
+    if (id == CategoriesScreenId || id == GameScreenId || id == GeneralInfosScreenId || id == StatisticsScreenId) {
         target = MainScreenId;
     } else if (id == CategoryLevelsScreenId) {
         target = CategoriesScreenId;

@@ -66,10 +66,14 @@ public:
     static constexpr std::string_view CompleteScreenId = "complete";
     static constexpr std::string_view LanguagesScreenId = "languages";
     static constexpr std::string_view GeneralInfosScreenId = "general_info";
+    static constexpr std::string_view StatisticsScreenId = "statistics";
 
     using Callback = std::function<void()>;
 
     float animationSpeed = 300;  // duration of every slide, ms
+    // Told of every back key before the screens answer it as always (a card over the
+    // screens closes itself).
+    std::function<void()> backKeyListener;
     std::vector<Ref<UIScreen>> uiScreens;
     Ref<UIScreen> currentUIScreen;
     bool isAnimating = false;

@@ -72,6 +72,23 @@ TEST_F(WordFoundTest, AnAcceptedWordMarksItsTilesAndFliesWithoutSaving) {
     EXPECT_EQ(screens["game"]->infoMessages, 0);
 }
 
+// The restart control (or a new level) while a word is still in the air lays the board
+// out again and stops the flight with it: nothing flies on the new board.
+TEST_F(WordFoundTest, ARestartDuringAFlightLeavesNoWordFlying) {
+    BootOnGameScreen();
+    gm->StartLevel("Animals", 0);
+    Trace({test::kAtCatA, test::kAtCatT});
+    ASSERT_TRUE(gm->AnimatingWord());
+    gm->RestartBoard();
+    EXPECT_FALSE(gm->AnimatingWord());
+    Settle();
+    EXPECT_FALSE(gm->AnimatingWord());
+    Trace({test::kAtCatA, test::kAtCatT});
+    EXPECT_TRUE(gm->AnimatingWord());
+    Settle();
+    EXPECT_FALSE(gm->AnimatingWord());
+}
+
 TEST_F(WordFoundTest, AWordListedTwiceIsFoundTwiceAtOnce) {
     BootOnGameScreen();
     SetSelectedLanguage("de");

@@ -65,7 +65,8 @@ TEST(TranslationTexts, EachLanguageHoldsOnlyTheListedKeys) {
 // name (seven performers in en and tr, and the writer's two in tr); those are
 // configuration of categories we do not ship. Added are the titles of the categories a
 // language gained beyond the published tables, and in every language the game's own keys
-// (the save notice, the countdown's caption, the stand-in adverts' texts).
+// (the save notice 7, the countdown's caption and the stand-in adverts' texts 4, the
+// statistics panel, the daily streak and its share card 17).
 TEST(TranslationTexts, EntryCountsAreThePublishedOnesLessThePersonNamesPlusAddedTitles) {
     struct Count {
         std::string_view lang;
@@ -75,7 +76,7 @@ TEST(TranslationTexts, EntryCountsAreThePublishedOnesLessThePersonNamesPlusAdded
     };
     const Count counts[] = {{"en", 86, 7, 0}, {"tr", 73, 9, 0}, {"de", 45, 0, 8}, {"fr", 44, 0, 8},
                             {"es", 42, 0, 8}, {"pt", 42, 0, 8}, {"it", 46, 0, 8}, {"ru", 38, 0, 10}};
-    constexpr std::size_t kOwnKeys = 7 + 4;
+    constexpr std::size_t kOwnKeys = 7 + 4 + 17;
     for (const auto& c : counts) {
         EXPECT_EQ(TranslationManager::Table().at(std::string(c.lang)).size(),
                   c.published - c.personNames + c.addedTitles + kOwnKeys)

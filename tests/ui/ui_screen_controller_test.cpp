@@ -217,6 +217,21 @@ TEST_F(ScreenControllerTest, DataReachesOnShowing) {
     EXPECT_EQ(std::any_cast<std::string>(S("category_levels")->showings[0]), "Animals");
 }
 
+// A level completed after the player left the game screen for the main screen shows
+// "main" over itself: it stays in view, refreshed, instead of sliding out of view.
+TEST_F(ScreenControllerTest, ShowingTheCurrentScreenRefreshesItInPlace) {
+    engine().preferences().SetString("language", "en");
+    Frames();
+    for (bool animate : {false, true}) {
+        controller_->Show(C::MainScreenId, true, animate, false, TweenStyle::EaseOut, nullptr, {});
+        FinishSlide();
+        EXPECT_EQ(Current(), "main") << animate;
+        EXPECT_FLOAT_EQ(X("main"), 0) << animate;
+        EXPECT_FALSE(controller_->isAnimating) << animate;
+    }
+    EXPECT_EQ(S("main")->showings.size(), 3u);
+}
+
 TEST_F(ScreenControllerTest, AnOverlayLeavesTheCurrentScreenAndTheBackKeyActsOnIt) {
     engine().preferences().SetString("language", "en");
     Frames();

@@ -14,6 +14,7 @@
 #include "base/log.h"
 #include "platform/engine.h"
 #include "platform/paths.h"
+#include "platform/sdl/device_services.h"
 #include "platform/sdl/golden.h"
 #include "platform/sdl/picture_textures.h"
 #include "platform/sdl/pointer_tracker.h"
@@ -44,8 +45,19 @@ SdlApp::SdlApp(Engine& engine, AppOptions options)
     constructedMs_ = MsSinceProgramStart();
     script_ = std::make_unique<ScriptRunner>(*this);
     if (const char* every = std::getenv("TILVORA_DRAW_EVERY_FRAME")) drawEveryFrame_ = std::string(every) == "1";
-    if (headless_) recording_ = std::make_unique<RecordingAudio>();
-    else sdlAudio_ = std::make_unique<SdlAudio>();
+    if (headless_) {
+        recording_ = std::make_unique<RecordingAudio>();
+        auto clipboard = std::make_unique<RecordingClipboard>();
+        auto vibration = std::make_unique<RecordingVibration>();
+        recordingClipboard_ = clipboard.get();
+        recordingVibration_ = vibration.get();
+        clipboard_ = std::move(clipboard);
+        vibration_ = std::move(vibration);
+    } else {
+        sdlAudio_ = std::make_unique<SdlAudio>();
+        clipboard_ = std::make_unique<SdlClipboard>();
+        vibration_ = std::make_unique<SdlVibration>();
+    }
 }
 
 SdlApp::~SdlApp() {
@@ -55,6 +67,7 @@ SdlApp::~SdlApp() {
     text_.reset();
     pictures_.reset();
     sdlAudio_.reset();
+    vibration_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
     if (window_) SDL_DestroyWindow(window_);

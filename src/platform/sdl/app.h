@@ -26,6 +26,8 @@
 #include "platform/audio.h"
 #include "platform/options.h"
 #include "platform/script.h"
+#include "platform/services/clipboard.h"
+#include "platform/services/vibration.h"
 #include "platform/sdl/pointer_tracker.h"
 #include "platform/ui_types.h"
 
@@ -66,6 +68,12 @@ public:
     AudioOutput& audio();
     // The recording output of a headless run; nullptr in a windowed one.
     RecordingAudio* recordingAudio() { return recording_.get(); }
+    // The device's clipboard and vibration; headless runs record them (the recording*
+    // accessors give them to scripts, nullptr in a windowed run).
+    Clipboard& clipboard() { return *clipboard_; }
+    Vibration& vibration() { return *vibration_; }
+    RecordingClipboard* recordingClipboard() { return recordingClipboard_; }
+    RecordingVibration* recordingVibration() { return recordingVibration_; }
     ScriptRunner& script() { return *script_; }
     Engine& engine() { return engine_; }
 
@@ -117,6 +125,10 @@ private:
     std::unique_ptr<SdlAudio> sdlAudio_;
     std::unique_ptr<RecordingAudio> recording_;
     std::unique_ptr<ScriptRunner> script_;
+    std::unique_ptr<Clipboard> clipboard_;
+    std::unique_ptr<Vibration> vibration_;
+    RecordingClipboard* recordingClipboard_ = nullptr;
+    RecordingVibration* recordingVibration_ = nullptr;
     Color background_{0.09f, 0.07f, 0.22f, 1.0f};
     int outputWidth_ = 0;   // the drawing area, pixels
     int outputHeight_ = 0;

@@ -220,6 +220,36 @@ Bitmap MakeArrow(int size) {
     });
 }
 
+Bitmap MakeHand(int size) {
+    const float s = static_cast<float>(size);
+    // A hand pointing up with its index finger: finger, palm, thumb and two folded
+    // fingers. The fingertip is at the top middle of the picture.
+    auto hand = [s](vec2 p) {
+        float finger = Segment(p, vec2(-0.04f * s, 0.0f), vec2(-0.04f * s, 0.33f * s)) - 0.1f * s;
+        float palm = RoundBox(p - vec2(0.05f * s, -0.2f * s), vec2(0.21f * s, 0.2f * s), 0.12f * s);
+        float thumb = Segment(p, vec2(-0.14f * s, -0.1f * s), vec2(-0.33f * s, 0.05f * s)) - 0.085f * s;
+        float knuckle1 = glm::length(p - vec2(0.12f * s, 0.02f * s)) - 0.095f * s;
+        float knuckle2 = glm::length(p - vec2(0.23f * s, -0.03f * s)) - 0.09f * s;
+        return std::min({finger, palm, thumb, knuckle1, knuckle2});
+    };
+    // White inside a dark rim, so the hand shows on cream tiles and on the background alike.
+    const float rim = 0.03f * s;
+    Bitmap b;
+    b.width = b.height = size;
+    b.rgba.resize(static_cast<std::size_t>(size) * size * 4);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            vec2 p(x + 0.5f - size * 0.5f, size * 0.5f - (y + 0.5f));
+            const float d = hand(p);
+            const float white = Coverage(d + rim);
+            std::uint8_t* px = &b.rgba[(y * size + x) * 4];
+            px[0] = px[1] = px[2] = ToByte(0.14f + 0.86f * white);
+            px[3] = ToByte(Coverage(d));
+        }
+    }
+    return b;
+}
+
 Bitmap MakeVerticalGradient(int height, float bottomShade) {
     Bitmap b;
     b.width = 4;
@@ -241,7 +271,7 @@ const std::vector<std::string>& PictureNames() {
     static const std::vector<std::string> names = {
         "white", "rounded", "rounded_shadow", "pill", "circle", "half_ring", "star", "check",
         "lock", "arrow", "line_segment", "line_cap", "gradient", "ring", "bulb", "calendar",
-        "tile_traced", "tile_hint"};
+        "tile_traced", "tile_hint", "hand"};
     return names;
 }
 
@@ -305,6 +335,8 @@ bool MakePicture(std::string_view name, Picture& out) {
         out.bitmap = MakeLock(256);
     } else if (name == "arrow") {
         out.bitmap = MakeArrow(256);
+    } else if (name == "hand") {
+        out.bitmap = MakeHand(256);
     } else if (name == "gradient") {
         out.bitmap = MakeVerticalGradient(256, 0.55f);
     } else {

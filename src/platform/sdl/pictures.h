@@ -64,6 +64,7 @@ Bitmap MakeStar(int size);
 Bitmap MakeCheck(int size);
 Bitmap MakeLock(int size);
 Bitmap MakeArrow(int size);
+Bitmap MakeHand(int size);
 Bitmap MakeVerticalGradient(int height, float bottomShade);
 
 }  // namespace tilvora::sdl

@@ -1,0 +1,30 @@
+#pragma once
+// The statistics screen, the share card and what the main screen shows of them (its
+// chart button, the streak beside the daily-puzzle button), composed from the builders.
+//
+//   UIScreenStatistics* stats = BuildStatisticsScreen(scene, safeArea);
+//   AddStreakAndStatistics(scene, *menus.main);
+//   ShareCard* card = BuildShareCard(scene, safeArea);     // after every screen: it covers them
+//
+// Object names that scripts click or check:
+//   main        StatisticsButton; DailyStreakBadge (DailyStreakText) inside the
+//               daily-puzzle button, DailyStreakCaption under it
+//   statistics  StatisticsBackButton, StatisticsHeading, CurrentStreakValue,
+//               BestStreakValue, DailyCompletedValue, LevelsCompletedValue, HintsUsedValue
+//               (each with its ...Caption), ChartCaption, chart rows ChartRow0.. with
+//               ChartName<i>, ChartBar<i>, ChartCount<i>; StatsShareButton
+//   share card  ShareCard, ShareTitle, ShareResultText, ShareButton, ShareCloseButton,
+//               ShareConfirmation
+namespace tilvora {
+
+class GameObject;
+class Scene;
+class ShareCard;
+class UIScreenMain;
+class UIScreenStatistics;
+
+UIScreenStatistics* BuildStatisticsScreen(Scene& scene, GameObject* parent);
+void AddStreakAndStatistics(Scene& scene, UIScreenMain& main);
+ShareCard* BuildShareCard(Scene& scene, GameObject* parent);
+
+}  // namespace tilvora
