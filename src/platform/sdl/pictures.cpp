@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 
 #include <glm/glm.hpp>
 
@@ -11,9 +10,6 @@ namespace {
 
 using glm::vec2;
 
-// Signed distance in bitmap pixels of a point (centred, y up) to a shape's edge;
-// negative inside.
-using Sdf = std::function<float(vec2)>;
 
 float Coverage(float distance) { return std::clamp(0.5f - distance, 0.0f, 1.0f); }
 
@@ -22,6 +18,9 @@ std::uint8_t ToByte(float v) {
 }
 
 // A white shape: colour stays white everywhere so filtering never darkens edges.
+// `sdf`: the signed distance in bitmap pixels of a point (centred, y up) to the shape's
+// edge, negative inside; a template so every pixel's call is inlined.
+template <class Sdf>
 Bitmap Raster(int width, int height, const Sdf& sdf) {
     Bitmap b;
     b.width = width;
