@@ -5,7 +5,8 @@ Each round runs, in turn, the game and the reference headless, then both in a wi
 (under Xvfb when there is no display), so both see the same load; the figures are the
 medians of the rounds. Per run: the whole process (launch to exit), launch to the first
 frame drawn (headless) or presented (window), the exit (the rest) and the peak resident
-memory. The game is a returning player's first frame (bench/first_frame.script).
+memory, and the CPU time (user and system, all threads: steadier than wall time on a
+busy machine). The game is a returning player's first frame (bench/first_frame.script).
 
     bench/startup_ratios.py --game build/release/tilvora \\
         --reference build/release/tilvora-startup-reference \\
@@ -29,7 +30,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 
 
 def run(cmd, env):
-    """One run: (whole ms, first frame ms, presented ms or None, peak RSS MiB, stderr)."""
+    """One run: (whole ms, first frame ms, presented ms or None, peak RSS MiB, CPU ms)."""
     env = dict(env, TILVORA_LAUNCH_NS=str(time.time_ns()))
     start = time.perf_counter_ns()
     proc = subprocess.Popen(cmd, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
@@ -44,7 +45,8 @@ def run(cmd, env):
     if "from_launch" not in fields:
         sys.exit(f"{' '.join(cmd)} printed no start-up timings:\n{err}")
     presented = float(fields["presented"]) if "presented" in fields else None
-    return whole, float(fields["from_launch"]), presented, usage.ru_maxrss / 1024.0
+    cpu = (usage.ru_utime + usage.ru_stime) * 1000.0
+    return whole, float(fields["from_launch"]), presented, usage.ru_maxrss / 1024.0, cpu
 
 
 def start_display(env):
@@ -117,7 +119,9 @@ def main():
             ("headless, whole process: launch, first frame, exit (ms)", med(game + "_headless", 0), med("ref_headless", 0), "<= 1.5x"),
             ("headless, launch to first frame drawn (ms)", med(game + "_headless", 1), med("ref_headless", 1), ""),
             ("window, launch to first frame presented (ms)", med(game + "_window", 2), med("ref_window", 2), "<= 1.15x"),
+            ("headless, CPU time of the whole process (ms)", med(game + "_headless", 4), med("ref_headless", 4), ""),
             ("window, whole process (ms)", med(game + "_window", 0), med("ref_window", 0), ""),
+            ("window, CPU time of the whole process (ms)", med(game + "_window", 4), med("ref_window", 4), ""),
             ("window, exit after the first frame (ms)", exit_ms(game + "_window"), exit_ms("ref_window"), "<= 15 ms"),
             ("peak RSS, headless (MiB)", med(game + "_headless", 3), med("ref_headless", 3), ""),
             ("peak RSS, window (MiB)", med(game + "_window", 3), med("ref_window", 3), ""),
