@@ -13,9 +13,12 @@ SdlAudio::~SdlAudio() {
 }
 
 bool SdlAudio::LeaveToExit() {
-    if (device_ == 0) return false;
-    SDL_PauseAudioDevice(device_, 1);
-    SDL_ClearQueuedAudio(device_);
+    // Also when no device opened: SDL's audio, once started, has its watcher running.
+    if (!tried_ || SDL_WasInit(SDL_INIT_AUDIO) == 0) return false;
+    if (device_ != 0) {
+        SDL_PauseAudioDevice(device_, 1);
+        SDL_ClearQueuedAudio(device_);
+    }
     left_ = true;
     return true;
 }

@@ -28,7 +28,7 @@ public:
     bool Open();
     bool IsOpen() const { return device_ != 0; }
     // The program is ending: silence now, the device and SDL's audio left to the
-    // process's end. True when there was a device to leave (SDL_Quit must not run then).
+    // process's end. True when SDL's audio was started (SDL_Quit must not run then).
     bool LeaveToExit();
     void Play(std::string_view clipName) override;
     void Stop() override;
