@@ -14,6 +14,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -42,13 +44,13 @@ double MsBetween(Clock::time_point a, Clock::time_point b) {
     return std::chrono::duration<double, std::milli>(b - a).count();
 }
 
-AppOptions HeadlessOptions(const std::filesystem::path& dataDir) {
+AppOptions HeadlessOptions(const std::filesystem::path& dataDir, const std::filesystem::path& contentDir) {
     AppOptions options;
     options.headless = true;
     options.now = "2024-03-01T12:00:00";
     options.seed = 1;
     options.dataDir = dataDir.string();
-    options.contentDir = ContentDir().string();
+    options.contentDir = contentDir.string();
     // Banners on as shipped; no interstitial, which would wait for a click to close.
     options.ads = "fill=1,interstitials=off";
     return options;
@@ -57,9 +59,9 @@ AppOptions HeadlessOptions(const std::filesystem::path& dataDir) {
 // The game as `tilvora --headless` runs it, at the main screen of an English player.
 class Game {
 public:
-    Game()
+    explicit Game(const std::filesystem::path& contentDir = ContentDir())
         : data_("frame"),
-          options_(HeadlessOptions(data_.path())),
+          options_(HeadlessOptions(data_.path(), contentDir)),
           engine_(EngineConfig::FromOptions(options_)),
           app_(engine_, options_) {
         if (!app_.Start()) throw std::runtime_error("the headless renderer did not start");
@@ -244,6 +246,51 @@ void BM_Frame_OverlaySlide(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_Frame_OverlaySlide)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+// The content folder with Animals given `levels` levels: every other entry links to
+// the real content (a level list needs no boards beyond level 0).
+class ContentWithLevels {
+public:
+    explicit ContentWithLevels(int levels) : dir_("content") {
+        for (const auto& entry : std::filesystem::directory_iterator(ContentDir())) {
+            if (entry.path().filename() != "categories.json")
+                std::filesystem::create_symlink(entry.path(), dir_.path() / entry.path().filename());
+        }
+        std::string json = ReadFile(ContentDir() / "categories.json");
+        const std::string animals = "\"name\": \"Animals\"";
+        const std::size_t at = json.find(animals);
+        const std::size_t count = at == std::string::npos ? at : json.find("\"levels\": 20", at);
+        if (count == std::string::npos) throw std::runtime_error("categories.json lists no Animals of 20 levels");
+        json.replace(count, std::string("\"levels\": 20").size(), fmt::format("\"levels\": {}", levels));
+        WriteFile(dir_.path() / "categories.json", json);
+    }
+    const std::filesystem::path& path() const { return dir_.path(); }
+
+private:
+    static std::string ReadFile(const std::filesystem::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    static void WriteFile(const std::filesystem::path& p, const std::string& text) {
+        std::ofstream(p, std::ios::binary) << text;
+    }
+    TempDir dir_;
+};
+
+// The level list of a category with range(0) levels, at rest at its top: how frame
+// time grows with entries that are out of view (about eight are in it).
+void BM_Frame_LevelList(benchmark::State& state) {
+    Guarded(state, [&] {
+        ContentWithLevels content(static_cast<int>(state.range(0)));
+        Game game(content.path());
+        game.Script("click CategoriesButton\nsettle\nclick Category_Animals\nsettle\n"
+                    "expect screen category_levels\n");
+        MeasureFrames(
+            state, game, [] {}, [] { return false; }, [] { return true; });
+    });
+}
+BENCHMARK(BM_Frame_LevelList)->ArgName("entries")->Arg(20)->Arg(200)->Arg(2000)->UseManualTime()
+    ->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 }  // namespace
 }  // namespace tilvora::bench

@@ -6,6 +6,7 @@
 #include "platform/graphic.h"
 #include "platform/rect_transform.h"
 #include "platform/scene.h"
+#include "platform/scroll_rect.h"
 
 namespace tilvora {
 
@@ -15,13 +16,30 @@ struct Context {
     float alpha = 1.0f;
     bool blocksRaycasts = true;
     std::optional<Rect> clip;
+    const GameObject* scrolled = nullptr;  // the content of the innermost scroll view
 };
+
+// An entry of a scroll view's content that lies, with a margin of its own size on
+// every side, wholly outside the clip cannot be seen or hit: it is skipped with all it
+// holds, so a long list costs what its entries in view cost.
+bool ScrolledOutOfView(const GameObject& o, const Context& ctx) {
+    if (!ctx.clip || ctx.scrolled == nullptr || o.parent() != ctx.scrolled) return false;
+    const RectTransform* rt = o.rectTransform();
+    if (rt == nullptr) return false;
+    const Rect r = rt->WorldRect();
+    const Rect& c = *ctx.clip;
+    return r.x + 2 * r.width < c.x || r.x - r.width > c.x + c.width || r.y + 2 * r.height < c.y ||
+           r.y - r.height > c.y + c.height;
+}
 
 void Walk(const GameObject& o, Context ctx, const std::function<void(const GraphicVisit&)>& visit) {
     if (!o.activeSelf() || o.destroyPending()) return;
+    if (ScrolledOutOfView(o, ctx)) return;
     for (const auto& c : o.components()) {
         if (!c->enabled()) continue;
-        if (const auto* group = dynamic_cast<const CanvasGroup*>(c.get())) {
+        if (const auto* scroll = dynamic_cast<const ScrollRect*>(c.get())) {
+            if (scroll->content) ctx.scrolled = scroll->content->gameObject();
+        } else if (const auto* group = dynamic_cast<const CanvasGroup*>(c.get())) {
             ctx.alpha *= group->alpha;
             ctx.blocksRaycasts = ctx.blocksRaycasts && group->blocksRaycasts;
         } else if (dynamic_cast<const RectMask*>(c.get())) {

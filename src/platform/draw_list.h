@@ -1,7 +1,10 @@
 #pragma once
 // What the renderer draws, in order: every enabled Image and Text of every active
 // object, walking root canvases by sortingOrder and each tree depth first in sibling
-// order (parents before children, so later siblings draw on top).
+// order (parents before children, so later siblings draw on top). An entry of a scroll
+// view's content (a child of its content) lying, with a margin of its own size on every
+// side, wholly outside the clip is left out with everything below it, here and in the
+// pointer's raycast: a long list costs what its entries in view cost.
 //
 //   for (const DrawItem& item : engine.CollectDrawList()) {
 //       if (auto* img = dynamic_cast<const Image*>(item.graphic)) DrawImage(*img, item);

@@ -16,6 +16,9 @@
 // moving with inertia that decays by decelerationRate per second. The viewport defaults
 // to this object's rectangle. verticalNormalizedPosition is 1 at the top and 0 at the
 // bottom. Drags go here also when they begin on a button inside the content.
+// The content's children are its entries: one lying farther outside the clip than its
+// own size is neither drawn nor hit (draw_list.h), so an entry keeps what it shows
+// within that margin around its rectangle.
 #include "platform/event_system.h"
 #include "platform/object.h"
 #include "platform/rect_transform.h"

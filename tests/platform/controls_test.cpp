@@ -8,6 +8,8 @@
 #include "platform/animator.h"
 #include "platform/button.h"
 #include "platform/canvas.h"
+#include "platform/draw_list.h"
+#include "platform/scroll_rect.h"
 
 namespace tilvora {
 namespace {
@@ -111,6 +113,33 @@ TEST_F(ControlsFixture, AClipMaskHidesItsChildrenFromThePointerOutsideIt) {
     Pointer(PointerPhase::Down, {250, 50});
     Pointer(PointerPhase::Up, {250, 50});
     EXPECT_EQ(clicks, 1);
+}
+
+// Thirty entries of 100 in a view of 300: those beyond their own height outside the
+// view are neither drawn nor hit, the ones in it and next to it are; scrolling brings
+// the others in.
+TEST_F(ControlsFixture, AScrollViewDrawsAndHitsOnlyTheEntriesNearItsView) {
+    GameObject* view = Box("View", canvas, {0, 0, 300, 300}, false);
+    view->AddComponent<RectMask>();
+    GameObject* content = Box("Content", view, {0, -2700, 300, 3000}, false);
+    auto* scroll = view->AddComponent<ScrollRect>();
+    scroll->content = content->rectTransform();
+    for (int k = 0; k < 30; ++k) MakeButton(content, {0, 100.0f * k, 300, 100})->gameObject()->SetName(std::to_string(k));
+    engine.RunFrame();
+    auto drawn = [&] {
+        std::vector<std::string> names;
+        for (const DrawItem& item : engine.CollectDrawList()) names.push_back(item.graphic->gameObject()->name());
+        return names;
+    };
+    const std::vector<std::string> near = {"25", "26", "27", "28", "29"};
+    EXPECT_EQ(drawn(), near);
+    Pointer(PointerPhase::Down, {150, 250});
+    Pointer(PointerPhase::Up, {150, 250});
+    EXPECT_EQ(clicks, 1);
+    content->rectTransform()->SetAnchoredPosition({0, 0});
+    engine.RunFrame();
+    const std::vector<std::string> first = {"0", "1", "2", "3", "4"};
+    EXPECT_EQ(drawn(), first);
 }
 
 TEST_F(ControlsFixture, AnAnimatorPlaysANamedStateOnTheGameClock) {

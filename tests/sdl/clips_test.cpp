@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "base/log.h"
 #include "platform/audio.h"
+#include "platform/sdl/sdl_audio.h"
 
 namespace tilvora::sdl {
 namespace {
@@ -42,6 +44,23 @@ TEST(RecordingAudio, AnUnknownClipIsReportedAndNotPlayed) {
     audio.Play("trumpet");
     EXPECT_TRUE(audio.Played().empty());
     EXPECT_TRUE(capture.Contains(log::Level::Warning, "Unknown sound clip \"trumpet\""));
+}
+
+// Start-up opens no device; the first clip does, and a device left at exit is closed
+// by nothing afterwards (SDL's own audio goes with the process).
+TEST(SdlAudio, TheDeviceOpensWithTheFirstClipAndIsLeftAtExit) {
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    ASSERT_EQ(SDL_Init(0), 0) << SDL_GetError();
+    {
+        SdlAudio audio;
+        EXPECT_FALSE(audio.IsOpen());
+        EXPECT_FALSE(audio.LeaveToExit());  // nothing to leave
+        EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+        audio.Play(clips::kClick);
+        EXPECT_TRUE(audio.IsOpen());
+        EXPECT_TRUE(audio.LeaveToExit());
+    }
+    SDL_Quit();
 }
 
 }  // namespace

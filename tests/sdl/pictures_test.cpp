@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace tilvora::sdl {
 namespace {
 
@@ -104,6 +107,28 @@ TEST(Pictures, ShapesHaveHolesWhereExpected) {
     Bitmap lock = MakeLock(128);
     EXPECT_EQ(lock.Alpha(64, 64 + 15), 0);   // the keyhole
     EXPECT_GT(lock.Alpha(64 - 30, 64 + 20), 200);
+}
+
+// Blocks well inside or outside a shape are filled without asking each pixel: every
+// pixel must still be what its own distance gives (a circle and a rounded rectangle,
+// against their distances worked out here for each pixel).
+TEST(Pictures, FilledBlocksGiveEveryPixelItsOwnCoverage) {
+    auto coverage = [](float d) {
+        return static_cast<int>(std::lround(std::clamp(0.5f - d, 0.0f, 1.0f) * 255.0f));
+    };
+    const int size = 100;  // not a whole number of blocks
+    const Bitmap circle = MakeCircle(size), box = MakeRoundedRect(size, 60, 20.0f);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const float px = x + 0.5f - size * 0.5f, py = size * 0.5f - (y + 0.5f);
+            ASSERT_EQ(circle.Alpha(x, y), coverage(std::hypot(px, py) - (size * 0.5f - 1.0f))) << x << "," << y;
+            if (y >= 60) continue;
+            const float qx = std::abs(px) - (size * 0.5f - 0.5f) + 20.0f;
+            const float qy = std::abs(30.0f - (y + 0.5f)) - (30.0f - 0.5f) + 20.0f;
+            const float d = std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f)) + std::min(std::max(qx, qy), 0.0f) - 20.0f;
+            ASSERT_EQ(box.Alpha(x, y), coverage(d)) << x << "," << y;
+        }
+    }
 }
 
 }  // namespace

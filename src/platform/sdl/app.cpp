@@ -66,12 +66,16 @@ SdlApp::~SdlApp() {
     ui_.reset();
     text_.reset();
     pictures_.reset();
-    sdlAudio_.reset();
+    // A windowed game that made a sound ends without SDL's audio shutdown (see
+    // sdl_audio.h): everything else is closed, the audio goes with the process.
+    const bool audioLeft = exiting_ && sdlAudio_ && sdlAudio_->LeaveToExit();
+    if (!audioLeft) sdlAudio_.reset();
     vibration_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
     if (window_) SDL_DestroyWindow(window_);
-    if (sdlStarted_) SDL_Quit();
+    if (audioLeft) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    else if (sdlStarted_) SDL_Quit();
 }
 
 AudioOutput& SdlApp::audio() {
@@ -86,7 +90,11 @@ bool SdlApp::Start() {
     pictures_ = std::make_unique<PictureTextures>(renderer_);
     StartText();
     ui_ = std::make_unique<UiRenderer>(renderer_, *text_, *pictures_);
+#ifdef __EMSCRIPTEN__
+    // A browser resumes sound at the player's gesture (web_pre.js) only for an audio
+    // context that exists by then, so the page opens it at once.
     if (sdlAudio_) sdlAudio_->Open();
+#endif
     startedMs_ = MsSinceProgramStart();
     return true;
 }
@@ -320,10 +328,10 @@ void SdlApp::StepFrame() {
     if (!headless_ || drawEveryFrame_ || options_.timings) Draw();
     const double drawn = MsSinceProgramStart();
     if (!headless_) SDL_RenderPresent(renderer_);
-    if (options_.timings) ReportFrameTimes(begin, updated, drawn);
+    if (options_.timings) ReportFrameTimes(begin, updated, drawn, headless_ ? -1.0 : MsSinceProgramStart());
 }
 
-void SdlApp::ReportFrameTimes(double beginMs, double updatedMs, double drawnMs) {
+void SdlApp::ReportFrameTimes(double beginMs, double updatedMs, double drawnMs, double presentedMs) {
     const double updateMs = updatedMs - beginMs, drawMs = drawnMs - updatedMs;
     if (framesTimed_++ == 0) {
         // The first frame closes the start-up: every phase in milliseconds.
@@ -336,6 +344,7 @@ void SdlApp::ReportFrameTimes(double beginMs, double updatedMs, double drawnMs) 
             if (launchNs > 0 && startNs >= launchNs) {
                 const double loader = static_cast<double>(startNs - launchNs) / 1e6;
                 launch = fmt::format(" loader={:.2f} from_launch={:.2f}", loader, loader + total);
+                if (presentedMs >= 0) launch += fmt::format(" presented={:.2f}", loader + presentedMs);
             }
         }
         std::fprintf(stderr,
@@ -348,6 +357,12 @@ void SdlApp::ReportFrameTimes(double beginMs, double updatedMs, double drawnMs) 
 }
 
 int SdlApp::Run() {
+    const int status = RunUntilDone();
+    exiting_ = true;  // main returns what Run does: the program ends with this object
+    return status;
+}
+
+int SdlApp::RunUntilDone() {
     if (!options_.script.empty()) {
         int status = script_->RunFile(options_.script);
         if (status == 0) log::Info(fmt::format("Script {} passed", options_.script));

@@ -17,7 +17,8 @@
 // --timings prints to stderr, once, the start-up phases up to the first frame drawn
 // ("timings startup ..."), and for every frame its update and drawing time
 // ("timings frame N update=U draw=D", milliseconds). With TILVORA_LAUNCH_NS set to the
-// launcher's CLOCK_REALTIME in nanoseconds, the start-up also counts from the launch.
+// launcher's CLOCK_REALTIME in nanoseconds, the start-up also counts from the launch
+// (from_launch: to the first frame drawn; presented, in a window: to its present).
 // Input: mouse and touch feed the engine's event system as one pointer; Escape and
 // the Android back key are the back key.
 #include <memory>
@@ -98,6 +99,7 @@ public:
     std::string ResolveShotPath(const std::string& path) const override;
 
 private:
+    int RunUntilDone();
     bool StartWindow();
     bool StartHeadless();
     void StartText();
@@ -110,7 +112,8 @@ private:
     bool MakeHeadlessTarget(int width, int height);
     void StepFrame();
     glm::vec2 WindowToScreen(float x, float y) const;
-    void ReportFrameTimes(double beginMs, double updatedMs, double drawnMs);
+    // presentedMs: when the frame was presented (a window), else negative.
+    void ReportFrameTimes(double beginMs, double updatedMs, double drawnMs, double presentedMs);
 
     Engine& engine_;
     AppOptions options_;
@@ -135,6 +138,7 @@ private:
     int columnX_ = 0;       // where the game's screen starts in it
     PointerTracker pointer_;
     bool closed_ = false;
+    bool exiting_ = false;  // Run returned: the program is ending
     bool drawEveryFrame_ = false;
     int framesDrawn_ = 0;
     // --timings: milliseconds from the program's start (see app.cpp).

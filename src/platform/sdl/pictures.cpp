@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 
 #include <glm/glm.hpp>
 
@@ -11,9 +10,6 @@ namespace {
 
 using glm::vec2;
 
-// Signed distance in bitmap pixels of a point (centred, y up) to a shape's edge;
-// negative inside.
-using Sdf = std::function<float(vec2)>;
 
 float Coverage(float distance) { return std::clamp(0.5f - distance, 0.0f, 1.0f); }
 
@@ -22,15 +18,42 @@ std::uint8_t ToByte(float v) {
 }
 
 // A white shape: colour stays white everywhere so filtering never darkens edges.
-Bitmap Raster(int width, int height, const Sdf& sdf) {
+// `sdf`: the signed distance in bitmap pixels of a point (centred, y up) to the shape's
+// edge, negative inside; a template so every pixel's call is inlined. `exact`: the sdf
+// is a true distance (it changes no faster than the point moves), so a block of pixels
+// whose centre lies well clear of the edge is wholly outside or inside, and is filled
+// without asking for each pixel (most of a 256 x 256 picture; the same bytes).
+template <class Sdf>
+Bitmap Raster(int width, int height, const Sdf& sdf, bool exact = false) {
     Bitmap b;
     b.width = width;
     b.height = height;
     b.rgba.assign(static_cast<std::size_t>(width) * height * 4, 255);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            vec2 p(x + 0.5f - width * 0.5f, height * 0.5f - (y + 0.5f));
-            b.rgba[(y * width + x) * 4 + 3] = ToByte(Coverage(sdf(p)));
+    constexpr int kBlock = 8;
+    for (int by = 0; by < height; by += kBlock) {
+        const int y1 = std::min(by + kBlock, height);
+        for (int bx = 0; bx < width; bx += kBlock) {
+            const int x1 = std::min(bx + kBlock, width);
+            if (exact) {
+                // Every pixel centre of the block is nearer its middle than `reach`; a
+                // coverage is 0 beyond 0.5 outside and 1 beyond 0.5 inside (a pixel's
+                // margin more, against rounding).
+                const vec2 middle((bx + x1) * 0.5f - width * 0.5f, height * 0.5f - (by + y1) * 0.5f);
+                const float reach = 0.5f * glm::length(vec2(x1 - bx, y1 - by));
+                const float d = sdf(middle);
+                if (d - reach > 1.5f || d + reach < -1.5f) {
+                    const std::uint8_t alpha = d > 0 ? 0 : 255;
+                    for (int y = by; y < y1; ++y)
+                        for (int x = bx; x < x1; ++x) b.rgba[(y * width + x) * 4 + 3] = alpha;
+                    continue;
+                }
+            }
+            for (int y = by; y < y1; ++y) {
+                for (int x = bx; x < x1; ++x) {
+                    vec2 p(x + 0.5f - width * 0.5f, height * 0.5f - (y + 0.5f));
+                    b.rgba[(y * width + x) * 4 + 3] = ToByte(Coverage(sdf(p)));
+                }
+            }
         }
     }
     return b;
@@ -66,7 +89,7 @@ float Star5(vec2 p, float r, float rf) {
 
 Bitmap MakeRoundedRect(int width, int height, float radius) {
     vec2 half(width * 0.5f - 0.5f, height * 0.5f - 0.5f);
-    return Raster(width, height, [=](vec2 p) { return RoundBox(p, half, radius); });
+    return Raster(width, height, [=](vec2 p) { return RoundBox(p, half, radius); }, true);
 }
 
 Bitmap MakeRoundedRectWithShadow(int body, float radius, int margin, float offset, float blur,
@@ -77,8 +100,26 @@ Bitmap MakeRoundedRectWithShadow(int body, float radius, int margin, float offse
     b.width = size;
     b.height = size;
     b.rgba.resize(static_cast<std::size_t>(size) * size * 4);
+    // Wholly inside the body a pixel is opaque white whatever the shadow: blocks well
+    // inside it (see Raster) skip the shadow's erfc.
+    std::vector<bool> inside(static_cast<std::size_t>(size) * size, false);
+    constexpr int kBlock = 8;
+    for (int by = 0; by < size; by += kBlock) {
+        for (int bx = 0; bx < size; bx += kBlock) {
+            const int x1 = std::min(bx + kBlock, size), y1 = std::min(by + kBlock, size);
+            const vec2 middle((bx + x1) * 0.5f - size * 0.5f, size * 0.5f - (by + y1) * 0.5f);
+            if (RoundBox(middle, half, radius) + 0.5f * glm::length(vec2(x1 - bx, y1 - by)) < -1.5f)
+                for (int y = by; y < y1; ++y)
+                    for (int x = bx; x < x1; ++x) inside[static_cast<std::size_t>(y) * size + x] = true;
+        }
+    }
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
+            if (inside[static_cast<std::size_t>(y) * size + x]) {
+                std::uint8_t* px = &b.rgba[(y * size + x) * 4];
+                px[0] = px[1] = px[2] = px[3] = 255;
+                continue;
+            }
             vec2 p(x + 0.5f - size * 0.5f, size * 0.5f - (y + 0.5f));
             float body_a = Coverage(RoundBox(p, half, radius));
             // A Gaussian-blurred edge is close to erfc of the distance to the shape.
@@ -96,7 +137,7 @@ Bitmap MakeRoundedRectWithShadow(int body, float radius, int margin, float offse
 
 Bitmap MakeCircle(int size) {
     float r = size * 0.5f - 1.0f;
-    return Raster(size, size, [=](vec2 p) { return glm::length(p) - r; });
+    return Raster(size, size, [=](vec2 p) { return glm::length(p) - r; }, true);
 }
 
 Bitmap MakeHalfRing(int size, float thickness) {
@@ -181,14 +222,14 @@ Bitmap MakeStar(int size) {
     float rounding = s * 0.03f;
     return Raster(size, size, [=](vec2 p) {
         return Star5(p + vec2(0.0f, s * 0.03f), s * 0.47f - rounding, 0.48f) - rounding;
-    });
+    }, true);
 }
 
 Bitmap MakeCheck(int size) {
     float s = static_cast<float>(size);
     vec2 a(-0.30f * s, 0.02f * s), b(-0.09f * s, -0.20f * s), c(0.31f * s, 0.22f * s);
     float t = 0.065f * s;
-    return Raster(size, size, [=](vec2 p) { return std::min(Segment(p, a, b), Segment(p, b, c)) - t; });
+    return Raster(size, size, [=](vec2 p) { return std::min(Segment(p, a, b), Segment(p, b, c)) - t; }, true);
 }
 
 Bitmap MakeLock(int size) {
@@ -217,7 +258,7 @@ Bitmap MakeArrow(int size) {
         float up = Segment(p, tip, vec2(-0.05f * s, 0.26f * s));
         float down = Segment(p, tip, vec2(-0.05f * s, -0.26f * s));
         return std::min({shaft, up, down}) - t;
-    });
+    }, true);
 }
 
 Bitmap MakeHand(int size) {

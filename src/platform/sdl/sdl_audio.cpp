@@ -9,11 +9,24 @@ namespace tilvora::sdl {
 SdlAudio::SdlAudio() = default;
 
 SdlAudio::~SdlAudio() {
-    if (device_ != 0) SDL_CloseAudioDevice(device_);
+    if (device_ != 0 && !left_) SDL_CloseAudioDevice(device_);
+}
+
+bool SdlAudio::LeaveToExit() {
+    // Also when no device opened: SDL's audio, once started, has its watcher running.
+    if (!tried_ || SDL_WasInit(SDL_INIT_AUDIO) == 0) return false;
+    if (device_ != 0) {
+        SDL_PauseAudioDevice(device_, 1);
+        SDL_ClearQueuedAudio(device_);
+    }
+    left_ = true;
+    return true;
 }
 
 bool SdlAudio::Open() {
     if (device_ != 0) return true;
+    if (tried_) return false;
+    tried_ = true;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         log::Warning(fmt::format("No audio: {}", SDL_GetError()));
         return false;
@@ -45,8 +58,9 @@ void SdlAudio::Play(std::string_view clipName) {
         log::Warning(fmt::format("Unknown sound clip \"{}\"", clipName));
         return;
     }
+    if (device_ == 0 && !Open()) return;  // no device: silence
     auto it = clips_.find(clipName);
-    if (device_ == 0 || it == clips_.end()) return;  // no device: silence
+    if (it == clips_.end()) return;
     SDL_ClearQueuedAudio(device_);
     const Clip& clip = it->second;
     SDL_QueueAudio(device_, clip.samples.data(),
