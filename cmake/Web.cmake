@@ -78,6 +78,7 @@ function(tilvora_web_finish)
   endif()
   # EM_ASM's JavaScript names its arguments $0, $1, ...; after -Wpedantic, to count.
   target_compile_options(tilvora_platform PRIVATE -Wno-dollar-in-identifier-extension)
+  target_compile_options(tilvora_platform_sdl PRIVATE -Wno-dollar-in-identifier-extension)
   set(sdl_dir "${CMAKE_SOURCE_DIR}/src/platform/sdl")
   target_sources(tilvora_platform_sdl PRIVATE "${sdl_dir}/web_app.cpp")
   set(pre_js "${sdl_dir}/web_pre.js")

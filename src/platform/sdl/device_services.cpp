@@ -18,7 +18,7 @@ bool SdlClipboard::SetText(std::string_view text) {
     const int ok = EM_ASM_INT(
         {
             if (!navigator.clipboard || !navigator.clipboard.writeText) return 0;
-            navigator.clipboard.writeText(UTF8ToString($0)).catch(function(e) { console.warn('clipboard', e); });
+            navigator.clipboard.writeText(UTF8ToString($0)).catch(function(e) { console.log('clipboard', e); });
             return 1;
         },
         copy.c_str());

@@ -25,8 +25,10 @@ public:
 private:
     // Opens the first haptic device on first use; false (once logged) without one.
     bool Open();
+#ifndef __EMSCRIPTEN__
     _SDL_Haptic* haptic_ = nullptr;
     bool tried_ = false;
+#endif
 };
 
 }  // namespace tilvora::sdl
