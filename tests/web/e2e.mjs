@@ -486,8 +486,8 @@ async function main() {
     figures.firstVisit = before;
     check(`the first visit transferred at most 1.2 MB (${figures.firstVisit} bytes)`, figures.firstVisit <= 1200000);
 
-    // The back key while an advert is up: the advert stays, the game goes to the main
-    // screen beneath it, the page stays.
+    // The back key while an advert is up belongs to the advert: it closes as its close
+    // button would, the game screen stays beneath, and so does the page.
     // The simulated network fills nine requests in ten, and a run whose first rewarded
     // load fails offers none: another start is another run.
     let advert = false;
@@ -514,9 +514,9 @@ async function main() {
       if (check('a rewarded advert comes up', advert)) {
         await game.shot('advert');
         await game.back();
-        r = await game.waitUntil('expect screen main', 3000);
-        check('the back key while the advert is up acts as in the game (main screen beneath)', r === '', r);
-        check('the advert stays up, and so does the page', (await game.expect('expect active AdFullScreen')) === '' && game.page.url().startsWith(url));
+        r = await game.waitUntil('expect inactive AdFullScreen', 3000);
+        check('the back key while the advert is up closes the advert', r === '', r);
+        check('the game screen stays beneath it, and the page stays', (await game.expect('expect screen game')) === '' && game.page.url().startsWith(url));
       }
     }
 
