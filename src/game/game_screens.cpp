@@ -1,13 +1,17 @@
 #include "game/game_screens.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "core/game_manager.h"
 #include "game/builders.h"
 #include "game/theme.h"
 #include "platform/animator.h"
+#include "platform/application.h"
 #include "platform/canvas.h"
+#include "platform/engine.h"
+#include "platform/layout.h"
 #include "platform/graphic.h"
 #include "platform/layout_groups.h"
 #include "platform/rect_transform.h"
@@ -25,7 +29,6 @@ namespace tilvora {
 namespace {
 
 using build::ButtonStyle;
-using build::TextStyle;
 
 // Vertical plan of the game screen, from the top of the safe area (reference units).
 constexpr float kHeaderTop = 26;        // icon badge
@@ -71,6 +74,16 @@ public:
         const Canvas* canvas = GetComponentInParent<Canvas>();
         const GameObject* area = screen ? screen->gameObject()->parent() : nullptr;
         if (!rt || !holder || !screen || !screen->RectT() || !canvas || !area || !area->rectTransform()) return;
+        // A new screen size or safe area is laid out only at the end of the frame; lay it
+        // out now, so the layer covers the new screen from its first frame on and nothing
+        // beneath takes a press meanwhile.
+        const ScreenInfo& s = engine().screen();
+        const std::array<float, 6> shape{static_cast<float>(s.width), static_cast<float>(s.height),
+                                         s.safeLeft, s.safeTop, s.safeRight, s.safeBottom};
+        if (shape != shape_) {
+            shape_ = shape;
+            engine().layout().ForceRebuildLayoutImmediate(*canvas->rectTransform());
+        }
         const Rect whole = canvas->rectTransform()->WorldRect();
         const Rect inner = holder->WorldRect();
         const float scale = holder->rect().width > 0 ? inner.width / holder->rect().width : 1.0f;
@@ -84,6 +97,9 @@ public:
         if (glm::length(rt->offsetMin() - min) > 0.01f) rt->SetOffsetMin(min);
         if (glm::length(rt->offsetMax() - max) > 0.01f) rt->SetOffsetMax(max);
     }
+
+private:
+    std::array<float, 6> shape_{};
 };
 
 // Dims what the screens' layers cannot reach while a dimming layer is up: the game
@@ -140,7 +156,7 @@ Modal BuildModal(Scene& scene, GameObject* parent, const std::string& name, cons
     GameObject* card = build::Card(scene, name + "Card", m.panel, theme::kDialog, true);
     build::Place(card, {0.5f, 0.5f}, {920, 600}, {0, 40});
 
-    GameObject* question = build::Label(scene, questionName, card, "", TextStyle::Subheading);
+    GameObject* question = build::Label(scene, questionName, card, "", build::TextStyle::Subheading);
     build::PlaceTop(question, 60, 300, 60);
     m.question = question->GetComponent<Text>();
     m.question->lineSpacing = 1.15f;
@@ -306,7 +322,7 @@ LetterTile* BuildLetterTileTemplate(Scene& scene, GameObject* templates) {
     GameObject* tile = build::Node(scene, "LetterTile", templates);
     build::Place(tile, {0.5f, 0.5f}, {kSide, kSide});
     Image* background = build::AddImage(tile, theme::kPicCard, theme::kCream, false);
-    GameObject* letter = build::Label(scene, "Letter", tile, "", TextStyle::Letter);
+    GameObject* letter = build::Label(scene, "Letter", tile, "", build::TextStyle::Letter);
     build::Stretch(letter);
     Text* text = letter->GetComponent<Text>();
     text->fontSize = kSide * theme::kLetterFraction;
@@ -361,7 +377,7 @@ GameScreenParts BuildGameScreen(Scene& scene, GameObject* parent, GameObject* te
     build::Place(restart.object, {1, 1}, {theme::kTouch, theme::kTouch}, {-theme::kMargin, -30}, {1, 1});
     // No picture for it: the icon is a glyph of the game font.
     restart.icon->gameObject()->SetActive(false);
-    GameObject* restartGlyph = build::Label(scene, "RestartGlyph", restart.object, "\u21BB", TextStyle::ButtonLight);
+    GameObject* restartGlyph = build::Label(scene, "RestartGlyph", restart.object, "\u21BB", build::TextStyle::ButtonLight);
     build::Stretch(restartGlyph, {0, 0, 0, 8});
     restartGlyph->GetComponent<Text>()->fontSize = 70;
     parts.restartButton = restart.button;
@@ -370,13 +386,13 @@ GameScreenParts BuildGameScreen(Scene& scene, GameObject* parent, GameObject* te
     build::Place(badge.object, {0.5f, 1}, {kBadgeSize, kBadgeSize}, {0, -kHeaderTop}, {0.5f, 1});
     screen->iconImage = badge.badge;
 
-    GameObject* title = build::Label(scene, "GameCategoryText", column, "", TextStyle::Heading);
+    GameObject* title = build::Label(scene, "GameCategoryText", column, "", build::TextStyle::Heading);
     build::PlaceTop(title, kTitleTop, kTitleHeight, 190);
     Text* titleText = title->GetComponent<Text>();
     build::ShrinkToFit(titleText, 36);
     screen->categoryText = titleText;
 
-    GameObject* level = build::Label(scene, "GameLevelText", column, "", TextStyle::Secondary);
+    GameObject* level = build::Label(scene, "GameLevelText", column, "", build::TextStyle::Secondary);
     build::PlaceTop(level, kLevelTop, kLevelHeight, 120);
     Text* levelText = level->GetComponent<Text>();
     levelText->bold = true;
@@ -426,7 +442,7 @@ GameScreenParts BuildGameScreen(Scene& scene, GameObject* parent, GameObject* te
     tracedFit->childForceExpandWidth = true;
     tracedFit->childForceExpandHeight = true;
     traced->AddComponent<ContentSizeFitter>()->horizontalFit = ContentSizeFitter::FitMode::PreferredSize;
-    GameObject* tracedText = build::Label(scene, "SelectedWordText", traced, "", TextStyle::Heading);
+    GameObject* tracedText = build::Label(scene, "SelectedWordText", traced, "", build::TextStyle::Heading);
     Text* selected = tracedText->GetComponent<Text>();
     selected->color = theme::kOnLight;
     selected->wrap = false;
@@ -436,7 +452,7 @@ GameScreenParts BuildGameScreen(Scene& scene, GameObject* parent, GameObject* te
 
     GameObject* info = build::Card(scene, "InfoTextPanel", column, theme::kRose, true);
     build::Place(info, {0.5f, 1}, {960, 124}, {0, -(kTracedTop - 6)}, {0.5f, 1});
-    GameObject* infoLabel = build::Label(scene, "InfoText", info, "", TextStyle::Body);
+    GameObject* infoLabel = build::Label(scene, "InfoText", info, "", build::TextStyle::Body);
     build::Stretch(infoLabel, {40, 40, 10, 10});
     Text* infoText = infoLabel->GetComponent<Text>();
     infoText->bold = true;
@@ -492,7 +508,7 @@ GameScreenParts BuildGameScreen(Scene& scene, GameObject* parent, GameObject* te
     build::Place(video.object, {0.5f, 0}, {theme::kButtonHeight, theme::kButtonHeight}, {350, kBottomBar}, {0.5f, 0});
     video.background->color = theme::kTeal;
     video.icon->gameObject()->SetActive(false);
-    GameObject* playGlyph = build::Label(scene, "RewardVideoGlyph", video.object, "\u25B6", TextStyle::Button);
+    GameObject* playGlyph = build::Label(scene, "RewardVideoGlyph", video.object, "\u25B6", build::TextStyle::Button);
     build::Stretch(playGlyph, {10, 0, 0, 0});
     playGlyph->GetComponent<Text>()->fontSize = 60;
     video.button->onClick.AddListener(screen, &UIScreenGame::showRewardedVideoPanelClicked);
@@ -516,7 +532,7 @@ GameScreenParts BuildGameScreen(Scene& scene, GameObject* parent, GameObject* te
     screen->yesVideoText = reward.yes.label;
     screen->noVideoText = reward.no.label;
     // The watch label starts with spaces for the play mark in front of it.
-    GameObject* play = build::Label(scene, "WatchIcon", reward.yes.object, "\u25B6", TextStyle::Button);
+    GameObject* play = build::Label(scene, "WatchIcon", reward.yes.object, "\u25B6", build::TextStyle::Button);
     build::Place(play, {0, 0.5f}, {60, 60}, {44, 0}, {0, 0.5f});
     build::Stretch(reward.yes.label->gameObject(), {70, 40, 0, 0});
     reward.no.button->onClick.AddListener(screen, &UIScreenGame::closeRewardedVideoPanelClicked);
@@ -559,7 +575,7 @@ UIScreenCompleteOverlay* BuildCompleteOverlay(Scene& scene, GameObject* parent) 
     medallionPiece("CompleteHalo", theme::kPicCircle, Color(1, 1, 1, 0.09f), 250);
     medallionPiece("CompleteStar", theme::kPicStar, theme::kAmber, 190);
 
-    GameObject* completed = build::Label(scene, "CompletedText", card, "", TextStyle::Title);
+    GameObject* completed = build::Label(scene, "CompletedText", card, "", build::TextStyle::Title);
     build::Place(completed, {0.5f, 1}, {800, 140});
     Text* completedText = completed->GetComponent<Text>();
     completedText->color = theme::kAmber;
@@ -569,13 +585,13 @@ UIScreenCompleteOverlay* BuildCompleteOverlay(Scene& scene, GameObject* parent) 
     auto badge = build::CategoryBadge(scene, "CompleteIcon", card, 150);
     overlay->categoryIconImage = badge.badge;
 
-    GameObject* name = build::Label(scene, "CompleteCategoryName", card, "", TextStyle::Heading);
+    GameObject* name = build::Label(scene, "CompleteCategoryName", card, "", build::TextStyle::Heading);
     build::Place(name, {0.5f, 1}, {800, 90});
     Text* nameText = name->GetComponent<Text>();
     build::ShrinkToFit(nameText, 36);
     overlay->categoryNameText = nameText;
 
-    GameObject* level = build::Label(scene, "CompleteLevelText", card, "", TextStyle::Secondary);
+    GameObject* level = build::Label(scene, "CompleteLevelText", card, "", build::TextStyle::Secondary);
     build::Place(level, {0.5f, 1}, {800, 64});
     Text* levelText = level->GetComponent<Text>();
     levelText->bold = true;
@@ -586,7 +602,7 @@ UIScreenCompleteOverlay* BuildCompleteOverlay(Scene& scene, GameObject* parent) 
     build::Place(plus, {0.5f, 1}, {620, 120});
     GameObject* plusBulb = build::Icon(scene, "PlusOneHintBulb", plus, theme::kPicBulb, theme::kOnLight, 76);
     build::Place(plusBulb, {0, 0.5f}, {76, 76}, {36, 0}, {0, 0.5f});
-    GameObject* plusLabel = build::Label(scene, "PlusOneHintText", plus, "", TextStyle::Button);
+    GameObject* plusLabel = build::Label(scene, "PlusOneHintText", plus, "", build::TextStyle::Button);
     build::Stretch(plusLabel, {116, 30, 0, 0});
     Text* plusText = plusLabel->GetComponent<Text>();
     build::ShrinkToFit(plusText, theme::kFontMinimum);
