@@ -511,6 +511,7 @@ GameScreenParts BuildGameScreen(Scene& scene, GameObject* parent, GameObject* te
     GameObject* playGlyph = build::Label(scene, "RewardVideoGlyph", video.object, "\u25B6", build::TextStyle::Button);
     build::Stretch(playGlyph, {10, 0, 0, 0});
     playGlyph->GetComponent<Text>()->fontSize = 60;
+    playGlyph->GetComponent<Text>()->color = theme::kOnLight;  // white on teal is too faint
     video.button->onClick.AddListener(screen, &UIScreenGame::showRewardedVideoPanelClicked);
     auto* animator = video.object->AddComponent<Animator>();
     AddRewardVideoStates(animator);

@@ -148,6 +148,7 @@ inline const TextOnGround kTextOnGround[] = {
     {"badge glyph on amber", kOnLight, kAmber, true},
     {"badge glyph on sky", kOnLight, kSky, true},
     {"badge glyph on teal", kOnLight, kTeal, true},
+    {"rewarded-video glyph", kOnLight, kTeal, true},
     {"badge glyph on rose", kOnLight, kRose, true},
     {"house advert", kInk, kCream},
     {"house advert button", kInk, kAmber},
