@@ -173,6 +173,10 @@ UIScreenMain* BuildMain(Scene& scene, GameObject* parent) {
     main->soundOn = {std::string(theme::kPicCircle), theme::kAmber};
     main->soundOff = {std::string(theme::kPicCircle), theme::kPanelStrong};
     main->soundOffMark = slash;
+    // Dark on the amber of "on", white on the dark ground of "off".
+    main->soundGlyph = note;
+    main->soundGlyphOn = theme::kOnLight;
+    main->soundGlyphOff = theme::kWhite;
 
     // The middle, kept together so it fits 3:4 and does not drift apart at 9:21: the
     // logo, the progress ring with its caption, the continue card, the two buttons.

@@ -149,6 +149,8 @@ inline const TextOnGround kTextOnGround[] = {
     {"badge glyph on sky", kOnLight, kSky, true},
     {"badge glyph on teal", kOnLight, kTeal, true},
     {"rewarded-video glyph", kOnLight, kTeal, true},
+    {"sound sign, on", kOnLight, kAmber, true},
+    {"sound sign, off", kWhite, kPanelStrong, true},
     {"badge glyph on rose", kOnLight, kRose, true},
     {"house advert", kInk, kCream},
     {"house advert button", kInk, kAmber},

@@ -130,6 +130,7 @@ void UIScreenMain::SetSoundButtonImage() {
     const bool on = !GameManager::Exists() || GameManager::Instance()->soundState();
     ApplySprite(soundButtonImage.get(), on ? soundOn : soundOff);
     if (soundOffMark) soundOffMark->SetActive(!on);
+    if (soundGlyph) soundGlyph->color = on ? soundGlyphOn : soundGlyphOff;
 }
 
 void UIScreenMain::SetTranslations() {

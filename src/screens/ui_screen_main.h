@@ -34,6 +34,10 @@ public:
     MenuSprite soundOff;
     // Shown over the sound icon while sound is off (optional).
     Ref<GameObject> soundOffMark;
+    // The sound sign and its colours on the on and off grounds (optional).
+    Ref<Text> soundGlyph;
+    Color soundGlyphOn{1, 1, 1, 1};
+    Color soundGlyphOff{1, 1, 1, 1};
     Ref<Button> continueBtn;
     std::string continueBtnCategory;
     std::int32_t continueBtnLevelIndex = 0;
@@ -74,6 +78,7 @@ public:
         v(dailyPuzzleText);
         v(soundButtonImage);
         v(soundOffMark);
+        v(soundGlyph);
         v(continueBtn);
         v(streakBadge);
         v(streakBadgeText);
