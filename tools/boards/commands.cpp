@@ -204,10 +204,6 @@ int Build(const BuildOptions& options, std::ostream& out, std::ostream& err) {
                     failures[key] = where + *words.problem;
                     continue;
                 }
-                if (std::optional<std::string> unsafe = SaveUnsafeWord(words.words, i + 1)) {
-                    failures[key] = list.string() + ", " + *unsafe;
-                    continue;
-                }
                 levels.push_back({lang, id, JoinWords(words.words), options.outDir / lang / id});
             }
         }

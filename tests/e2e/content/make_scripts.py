@@ -13,13 +13,16 @@ a full solution of the board gives it and no trace can run into a dead end.
 import argparse
 import json
 import sys
-import unicodedata
 from pathlib import Path
 
 HERE = Path(__file__).resolve().parent
 E2E = HERE.parent
 REPO = E2E.parent.parent
 CONTENT = REPO / "content"
+# Words in the board's form, as the content tool builds them: one definition, the daily
+# composer's.
+sys.path.insert(0, str(REPO / "tools" / "boards"))
+from make_daily import board_form  # noqa: E402
 
 # The buttons of the language screen are named by the language's own name.
 LANGUAGE_BUTTONS = {
@@ -87,15 +90,6 @@ def solve(size, words, letters):
         return False
 
     return chains if place(0) else None
-
-
-def board_form(lang, word):
-    """A word as the content tool builds it: composed, upper case by the language's rules
-    (Turkish i is İ, ı is I; ß stays ß)."""
-    word = unicodedata.normalize("NFC", word)
-    if lang == "tr":
-        word = word.replace("i", "İ").replace("ı", "I")
-    return "".join(c if c == "ß" else c.upper() for c in word)
 
 
 def level_zero_words(path, lang):
