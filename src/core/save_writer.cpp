@@ -1,7 +1,7 @@
 #include "core/save_writer.h"
 
 #include "base/log.h"
-#include "platform/files.h"
+#include "platform/device/files.h"
 
 namespace tilvora {
 

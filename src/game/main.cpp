@@ -11,9 +11,9 @@
 #include "game/game_commands.h"
 #include "game/game_scene.h"
 #include "game/theme.h"
-#include "platform/engine.h"
-#include "platform/notification_scheduler.h"
-#include "platform/options.h"
+#include "platform/engine/engine.h"
+#include "platform/services/notification_scheduler.h"
+#include "platform/engine/options.h"
 #include "platform/sdl/app.h"
 
 namespace {

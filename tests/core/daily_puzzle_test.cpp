@@ -3,7 +3,7 @@
 
 #include "core/daily_puzzle_button.h"
 #include "core_scene.h"
-#include "platform/button.h"
+#include "platform/widgets/button.h"
 
 namespace tilvora {
 namespace {

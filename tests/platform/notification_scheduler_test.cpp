@@ -1,4 +1,4 @@
-#include "platform/notification_scheduler.h"
+#include "platform/services/notification_scheduler.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -10,9 +10,9 @@
 #include <string>
 
 #include "base/log.h"
-#include "platform/clock.h"
-#include "platform/files.h"
-#include "platform/options.h"
+#include "platform/device/clock.h"
+#include "platform/device/files.h"
+#include "platform/engine/options.h"
 #include "temp_dir.h"
 
 namespace tilvora {

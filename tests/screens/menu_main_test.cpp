@@ -1,7 +1,7 @@
 // The main screen: the continue target, the progress ring, the sound switch; and the
 // back key across the screens.
 #include "menu_scene.h"
-#include "platform/button.h"
+#include "platform/widgets/button.h"
 #include "screens/ui_screen_main.h"
 
 namespace tilvora::test {

@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/canvas.h"
-#include "platform/graphic.h"
-#include "platform/layout_groups.h"
+#include "platform/widgets/canvas.h"
+#include "platform/widgets/graphic.h"
+#include "platform/widgets/layout_groups.h"
 #include "scene_fixture.h"
 #include "ui/camera.h"
 
