@@ -47,7 +47,7 @@ int main(int argc, char** argv) {
     tilvora::GameSceneOptions gameOptions;
     if (auto exitCode = ParseGameOptions(argc, argv, options, gameOptions)) return *exitCode;
     // --list-notifications prints the pending reminders and stops.
-    if (options.listNotifications) return tilvora::PrintPendingNotifications(options, std::cout);
+    if (options.listNotifications) return tilvora::PrintPendingNotifications(options.dataDir, options.now, std::cout);
     tilvora::Engine engine(tilvora::EngineConfig::FromOptions(options));
     tilvora::sdl::SdlApp app(engine, options);
     if (!app.Start()) return 1;

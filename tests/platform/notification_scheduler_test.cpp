@@ -155,7 +155,7 @@ TEST_F(NotificationSchedulerTest, TheListingPrintsThePendingOnesWithLocalFireTim
     options.dataDir = dir.string();
     options.now = "2024-03-01T12:00:00";
     std::ostringstream out;
-    EXPECT_EQ(PrintPendingNotifications(options, out), 0);
+    EXPECT_EQ(PrintPendingNotifications(options.dataDir, options.now, out), 0);
     const std::string text = out.str();
     EXPECT_NE(text.find("2 pending notifications in " + file.string()), std::string::npos) << text;
     EXPECT_NE(text.find("2024-03-04 12:00:00  id 77  TILVORA: We missed you!"), std::string::npos) << text;
@@ -163,7 +163,7 @@ TEST_F(NotificationSchedulerTest, TheListingPrintsThePendingOnesWithLocalFireTim
 
     options.now = "2024-06-01T12:00:00";
     std::ostringstream later;
-    PrintPendingNotifications(options, later);
+    PrintPendingNotifications(options.dataDir, options.now, later);
     EXPECT_NE(later.str().find("No pending notifications"), std::string::npos) << later.str();
 
     if (oldTz)

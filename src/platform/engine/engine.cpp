@@ -47,8 +47,9 @@ Engine::Engine(EngineConfig config)
     preferences_ = std::make_unique<Preferences>(config_.dataDir.empty() ? std::filesystem::path()
                                                                          : config_.dataDir / "preferences.txt");
     if (config_.seed) Random::InitState(*config_.seed);
-    scene_ = std::make_unique<Scene>(*this);
+    scene_ = std::make_unique<Scene>(*this, *clock_, *application_, *textMeasurer_);
     eventSystem_ = std::make_unique<EventSystem>(*scene_, input_);
+    scene_->SetOnDeactivated([this] { eventSystem_->ForgetInactive(); });
 }
 
 Engine::~Engine() {
@@ -57,7 +58,9 @@ Engine::~Engine() {
 }
 
 void Engine::SetTextMeasurer(std::unique_ptr<TextMeasurer> measurer) {
-    if (measurer) textMeasurer_ = std::move(measurer);
+    if (!measurer) return;
+    textMeasurer_ = std::move(measurer);
+    scene_->SetTextMeasurer(*textMeasurer_);
 }
 
 void Engine::SetScreenSize(int width, int height) {

@@ -3,7 +3,8 @@
 #include <cmath>
 
 #include "base/log.h"
-#include "platform/engine/engine.h"
+#include "platform/device/clock.h"
+#include "platform/scene/scene.h"
 
 namespace tilvora {
 
@@ -46,7 +47,7 @@ void Animator::Update() {
         return;
     }
     const AnimationState& st = it->second;
-    time_ += engine().clock().deltaTime() * speed;
+    time_ += scene().clock().deltaTime() * speed;
     float t = time_ / st.duration;
     if (st.loop) {
         Sample(t - std::floor(t));

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "base/log.h"
-#include "platform/engine/engine.h"
 #include "platform/scene/rect_transform.h"
 #include "platform/scene/scene.h"
 
@@ -38,7 +37,7 @@ void GameObject::SetActive(bool active) {
     if (was != now) {
         if (!now) scene_->routines().StopAllOf(this);
         scene_->Refresh(this);
-        if (!now) scene_->engine().eventSystem().ForgetInactive();
+        if (!now) scene_->NotifyDeactivated();
     }
     if (RectTransform* rt = rectTransform()) rt->MarkLayoutDirty();
     MarkParentLayout(parent_);
@@ -80,7 +79,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     if (was != now) {
         if (!now) scene_->routines().StopAllOf(this);
         scene_->Refresh(this);
-        if (!now) scene_->engine().eventSystem().ForgetInactive();
+        if (!now) scene_->NotifyDeactivated();
     }
     MarkParentLayout(oldParent);
     MarkParentLayout(parent);

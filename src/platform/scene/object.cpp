@@ -1,7 +1,7 @@
 #include "platform/scene/object.h"
 
 #include "base/log.h"
-#include "platform/engine/engine.h"
+#include "platform/device/clock.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/rect_transform.h"
 #include "platform/scene/routine.h"
@@ -37,7 +37,7 @@ std::uint64_t Component::StartRoutine(Routine routine) {
                                  TypeName(), owner_ ? owner_->name() : std::string("?")));
         return 0;
     }
-    const Clock& clock = engine().clock();
+    const Clock& clock = scene().clock();
     return scene().routines().Start(this, std::move(routine), clock.time(), clock.frameCount());
 }
 

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "platform/engine/engine.h"
+#include "platform/scene/scene.h"
 
 namespace tilvora {
 
 void RectTransform::MarkLayoutDirty() {
-    if (gameObject()) engine().layout().MarkDirty(*this);
+    if (gameObject()) scene().MarkLayoutDirty(*this);
 }
 
 void RectTransform::SetAnchorMin(glm::vec2 v) {

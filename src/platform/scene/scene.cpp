@@ -3,12 +3,26 @@
 #include <unordered_map>
 
 #include "base/log.h"
-#include "platform/engine/engine.h"
+#include "platform/device/clock.h"
 #include "platform/scene/rect_transform.h"
 
 namespace tilvora {
 
-Scene::Scene(Engine& engine) : engine_(engine) {}
+Scene::Scene(Engine& engine, Clock& clock, Application& application, const TextMeasurer& measurer)
+    : engine_(engine), clock_(clock), application_(application), textMeasurer_(&measurer) {}
+
+void Scene::MarkLayoutDirty(RectTransform& rect) {
+    if (layoutMarksIgnored_) return;
+    for (const auto& r : layoutDirty_)
+        if (r.get() == &rect) return;
+    layoutDirty_.emplace_back(&rect);
+}
+
+std::vector<Ref<RectTransform>> Scene::TakeLayoutDirty() {
+    std::vector<Ref<RectTransform>> taken = std::move(layoutDirty_);
+    layoutDirty_.clear();
+    return taken;
+}
 
 Scene::~Scene() {
     tearingDown_ = true;
@@ -245,7 +259,7 @@ void Scene::RunLateUpdates() {
 }
 
 void Scene::RunRoutines() {
-    const Clock& clock = engine_.clock();
+    const Clock& clock = clock_;
     routines_.Resume(clock.time(), clock.frameCount());
 }
 
@@ -290,7 +304,7 @@ void Scene::DestroyNow(GameObject* object) {
     owned.reset();
     if (parent)
         if (RectTransform* rt = parent->rectTransform()) rt->MarkLayoutDirty();
-    engine_.eventSystem().ForgetInactive();
+    NotifyDeactivated();
 }
 
 }  // namespace tilvora

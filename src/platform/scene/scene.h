@@ -19,6 +19,7 @@
 // to objects outside stay. The copy is appended to `parent` (or becomes a root).
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -29,14 +30,35 @@
 
 namespace tilvora {
 
+class Application;
+class Clock;
+class TextMeasurer;
+
 class Scene {
 public:
-    explicit Scene(Engine& engine);
+    // `engine` is the one that runs this scene (a room above; only its address is kept here,
+    // for the game's components); the clock, application and text measurer are what the
+    // scene's own components use of the device.
+    Scene(Engine& engine, Clock& clock, Application& application, const TextMeasurer& measurer);
     ~Scene();  // runs OnDisable/OnDestroy of every awoken component
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
 
     Engine& engine() const { return engine_; }
+    Clock& clock() const { return clock_; }
+    Application& application() const { return application_; }
+    const TextMeasurer& textMeasurer() const { return *textMeasurer_; }
+    void SetTextMeasurer(const TextMeasurer& measurer) { textMeasurer_ = &measurer; }
+
+    // Rectangles whose layout must be rebuilt at the end of the frame; the layout system
+    // takes them and ignores marks while it rebuilds.
+    void MarkLayoutDirty(RectTransform& rect);
+    std::vector<Ref<RectTransform>> TakeLayoutDirty();
+    void SetLayoutMarksIgnored(bool ignored) { layoutMarksIgnored_ = ignored; }
+    bool layoutMarksIgnored() const { return layoutMarksIgnored_; }
+
+    // Called when objects went inactive or away (the event system forgets them).
+    void SetOnDeactivated(std::function<void()> fn) { onDeactivated_ = std::move(fn); }
 
     GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
     GameObject* CreateUIObject(std::string name, GameObject* parent = nullptr);
@@ -113,7 +135,17 @@ private:
     void Disable(Component* c);
     void DestroyNow(GameObject* object);
 
+    void NotifyDeactivated() {
+        if (onDeactivated_) onDeactivated_();
+    }
+
     Engine& engine_;
+    Clock& clock_;
+    Application& application_;
+    const TextMeasurer* textMeasurer_;
+    std::vector<Ref<RectTransform>> layoutDirty_;
+    bool layoutMarksIgnored_ = false;
+    std::function<void()> onDeactivated_;
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::vector<Ref<Component>> pendingStart_;
     std::vector<Ref<Object>> pendingDestroy_;

@@ -14,7 +14,7 @@
 #include "platform/device/application.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/canvas.h"
-#include "platform/engine/engine.h"
+#include "platform/device/clock.h"
 #include "platform/widgets/graphic.h"
 #include "platform/device/json_reader.h"
 #include "platform/device/random.h"
@@ -516,7 +516,7 @@ std::thread::id AdClient::reportThreadId() const {
 
 int AdClient::pendingReports() const { return service_ ? service_->pending() : 0; }
 
-double AdClient::NowMs() const { return gameObject() ? engine().clock().time() * 1000.0 : 0.0; }
+double AdClient::NowMs() const { return gameObject() ? scene().clock().time() * 1000.0 : 0.0; }
 
 void AdClient::Report(double delayMs, std::function<bool()> onMain, std::function<void()> raise) {
     Service().Add(NowMs() + std::max(0.0, delayMs), std::move(onMain), std::move(raise));
@@ -683,7 +683,7 @@ void AdClient::ShadeBanner(GameObject& strip) {
 void AdClient::PlaceBanner(GameObject& strip, AdPosition position) const {
     const Canvas* canvas = canvas_ ? canvas_->GetComponent<Canvas>() : nullptr;
     const float scale = canvas && canvas->scaleFactor() > 0 ? canvas->scaleFactor() : 1.0f;
-    const ScreenInfo& screen = engine().screen();
+    const ScreenInfo& screen = scene().application().screen();
     const bool top = position == AdPosition::Top;
     const float inset = (top ? screen.safeTop : screen.safeBottom) / scale;
     RectTransform* rt = strip.rectTransform();
@@ -696,7 +696,7 @@ void AdClient::PlaceBanner(GameObject& strip, AdPosition position) const {
 void AdClient::Update() {
     FollowGameCanvas();
     if (showing_ && rewardDue_) {
-        countdownLeft_ -= engine().clock().deltaTime();
+        countdownLeft_ -= scene().clock().deltaTime();
         if (countdownLeft_ <= 0) {
             rewardDue_ = false;
             auto ad = std::dynamic_pointer_cast<RewardedAd>(showing_);

@@ -12,7 +12,6 @@
 #include "base/text.h"
 #include "platform/device/clock.h"
 #include "platform/device/files.h"
-#include "platform/engine/options.h"
 #include "platform/device/paths.h"
 
 namespace tilvora {
@@ -229,14 +228,14 @@ std::vector<PendingNotification> NotificationScheduler::Decode(std::string_view 
     return out;
 }
 
-int PrintPendingNotifications(const AppOptions& options, std::ostream& out) {
+int PrintPendingNotifications(const std::string& dataDir, const std::string& now, std::ostream& out) {
     std::unique_ptr<Clock> clock;
-    if (auto at = options.now.empty() ? std::nullopt : DateTime::ParseIso(options.now))
+    if (auto at = now.empty() ? std::nullopt : DateTime::ParseIso(now))
         clock = std::make_unique<VirtualClock>(*at);
     else
         clock = std::make_unique<RealClock>();
     clock->BeginFrame();
-    const std::filesystem::path file = NotificationScheduler::FileIn(paths::DataDir(options.dataDir));
+    const std::filesystem::path file = NotificationScheduler::FileIn(paths::DataDir(dataDir));
     NotificationScheduler scheduler(file, *clock);
     const auto pending = scheduler.Pending();
     if (pending.empty()) {

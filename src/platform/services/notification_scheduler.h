@@ -94,11 +94,10 @@ private:
     bool keepDamagedCopy_ = false;
 };
 
-struct AppOptions;
 
 // `tilvora --list-notifications`: prints the pending reminders of the data folder
-// (--data-dir) with their local fire times to `out`, as of --now when given, else the
-// current time. Returns the exit status (0).
-int PrintPendingNotifications(const AppOptions& options, std::ostream& out);
+// (`dataDir`, empty for the default) with their local fire times to `out`, as of `now`
+// (YYYY-MM-DDTHH:MM:SS) when given, else the current time. Returns the exit status (0).
+int PrintPendingNotifications(const std::string& dataDir, const std::string& now, std::ostream& out);
 
 }  // namespace tilvora

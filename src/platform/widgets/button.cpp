@@ -1,7 +1,6 @@
 #include "platform/widgets/button.h"
 
 #include "platform/widgets/canvas.h"
-#include "platform/engine/engine.h"
 
 namespace tilvora {
 

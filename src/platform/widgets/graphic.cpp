@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/engine/engine.h"
+#include "platform/device/clock.h"
+#include "platform/scene/scene.h"
 
 namespace tilvora {
 
@@ -20,7 +21,7 @@ void Graphic::CrossFadeColor(Color target, float duration, bool instant) {
 
 void Graphic::Update() {
     if (fadeDuration_ <= 0) return;
-    fadeElapsed_ += engine().clock().deltaTime();
+    fadeElapsed_ += scene().clock().deltaTime();
     const float t = std::clamp(fadeElapsed_ / fadeDuration_, 0.0f, 1.0f);
     stateTint_ = fadeFrom_ + (fadeTo_ - fadeFrom_) * t;
     if (t >= 1.0f) fadeDuration_ = 0;

@@ -100,10 +100,7 @@ std::vector<RectTransform*> LayoutUtility::LayoutChildren(const RectTransform& r
 // ------------------------------------------------------------------ rebuild
 
 void LayoutSystem::MarkDirty(RectTransform& rect) {
-    if (rebuilding_) return;
-    for (const auto& r : dirty_)
-        if (r.get() == &rect) return;
-    dirty_.emplace_back(&rect);
+    if (rect.gameObject()) rect.scene().MarkLayoutDirty(rect);
 }
 
 void LayoutSystem::ForceRebuildLayoutImmediate(RectTransform& rect) {
@@ -204,19 +201,21 @@ void ControlPass(RectTransform& rect, int axis) {
 
 void LayoutSystem::Rebuild(RectTransform& root) {
     if (!root.gameObject() || !root.gameObject()->activeInHierarchy()) return;
+    Scene& scene = root.scene();
     rebuilding_ = true;
+    scene.SetLayoutMarksIgnored(true);
     CalcPass(root, 0);
     ControlPass(root, 0);
     CalcPass(root, 1);
     ControlPass(root, 1);
+    scene.SetLayoutMarksIgnored(false);
     rebuilding_ = false;
 }
 
 void LayoutSystem::RebuildDirty(Scene& scene) {
     for (const auto& r : scene.roots()) NoteChanges(*r, *this);
-    if (dirty_.empty()) return;
-    std::vector<Ref<RectTransform>> marked = std::move(dirty_);
-    dirty_.clear();
+    std::vector<Ref<RectTransform>> marked = scene.TakeLayoutDirty();
+    if (marked.empty()) return;
     std::vector<RectTransform*> roots;
     for (const auto& r : marked) {
         RectTransform* rt = r.get();

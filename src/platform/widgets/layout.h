@@ -77,7 +77,6 @@ public:
 
 private:
     void Rebuild(RectTransform& root);
-    std::vector<Ref<RectTransform>> dirty_;
     bool rebuilding_ = false;
 };
 

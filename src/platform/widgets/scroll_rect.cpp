@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/engine/engine.h"
+#include "platform/device/clock.h"
+#include "platform/scene/scene.h"
 
 namespace tilvora {
 
@@ -53,7 +54,7 @@ void ScrollRect::SetVerticalNormalizedPosition(float value) {
 
 void ScrollRect::LateUpdate() {
     if (!content || !vertical) return;
-    const float dt = engine().clock().deltaTime();
+    const float dt = scene().clock().deltaTime();
     const float offset = Offset();
     const float range = ScrollRange();
     if (dragging_) {

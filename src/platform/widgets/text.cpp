@@ -4,7 +4,8 @@
 #include <functional>
 
 #include "base/text.h"
-#include "platform/engine/engine.h"
+#include "platform/device/text_measure.h"
+#include "platform/scene/scene.h"
 #include "platform/scene/rect_transform.h"
 
 namespace tilvora {
@@ -15,13 +16,13 @@ TextStyle StyleOf(const Text& t) { return {t.fontSize, t.bold, t.lineSpacing}; }
 
 void Text::CalculateLayoutInputHorizontal() {
     if (!gameObject()) return;
-    preferred_.x = engine().textMeasurer().Measure(DisplayText(), StyleOf(*this), 0).x;
+    preferred_.x = scene().textMeasurer().Measure(DisplayText(), StyleOf(*this), 0).x;
 }
 
 void Text::CalculateLayoutInputVertical() {
     if (!gameObject()) return;
     const float width = rectTransform() ? rectTransform()->rect().width : 0;
-    preferred_.y = engine().textMeasurer().Measure(DisplayText(), StyleOf(*this), wrap ? std::max(width, 1.0f) : 0).y;
+    preferred_.y = scene().textMeasurer().Measure(DisplayText(), StyleOf(*this), wrap ? std::max(width, 1.0f) : 0).y;
 }
 
 std::uint64_t Text::LayoutSettingsHash() const {
