@@ -24,7 +24,7 @@ void SaveWriter::WriteNow(const Job& job) {
     Outcome outcome;
     if (!files::WriteFileAtomic(job.path, text, &outcome.error)) {
         outcome.ok = false;
-        log::Error("[GameManager] Could not write the save file " + job.path.string());
+        log::Error("GameManager", "Could not write the save file {}", job.path.string());
     }
     std::lock_guard lock(outcomeMutex_);
     outcome_ = outcome;

@@ -73,7 +73,7 @@ public:
             Frames(Pick(0, 3) == 0 ? Pick(0, 90) : Pick(0, 12));
             Check();
         }
-        log::Info(fmt::format("[Monkey] Seed {}: {} steps, every check held", seed_, steps));
+        log::Info("Monkey", "Seed {}: {} steps, every check held", seed_, steps);
     }
 
 private:
@@ -118,7 +118,7 @@ private:
     }
     void Note(const std::string& action) {
         history_.push_back(fmt::format("{} @{:.2f}s {}", step_, Now(), action));
-        log::Info("[Monkey] " + history_.back());
+        log::Info("Monkey", "{}", history_.back());
         if (history_.size() > 12) history_.pop_front();
     }
 

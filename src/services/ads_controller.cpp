@@ -3,8 +3,6 @@
 #include <exception>
 #include <utility>
 
-#include <fmt/format.h>
-
 #include "base/log.h"
 #include "base/text.h"
 #include "localisation/translation_manager.h"
@@ -23,8 +21,8 @@ AdsConfiguration AdsConfiguration::FromJson(std::string_view text) {
     std::string error;
     auto root = json::Parse(text, &error);
     if (!root || !root->IsObject()) {
-        log::Warning("[AdsController] The advert settings could not be read (" +
-                     (root ? std::string("not an object") : error) + "); the defaults stay.");
+        log::Warning("AdsController", "The advert settings could not be read ({}); the defaults stay.",
+                     root ? std::string("not an object") : error);
         return c;
     }
     auto flag = [&](const char* key, bool& field) {
@@ -34,7 +32,7 @@ AdsConfiguration AdsConfiguration::FromJson(std::string_view text) {
         if (v.IsToken() && (t == "true" || t == "false"))
             field = t == "true";
         else
-            log::Warning(fmt::format("[AdsController] \"{}\" is \"{}\", expected true or false; the default stays.", key, t));
+            log::Warning("AdsController", "\"{}\" is \"{}\", expected true or false; the default stays.", key, t);
     };
     auto id = [&](const char* key, std::string& field) {
         const json::Value& v = (*root)[key];
@@ -42,7 +40,7 @@ AdsConfiguration AdsConfiguration::FromJson(std::string_view text) {
         if (v.IsString() && !v.AsString().empty())
             field = v.AsString();
         else
-            log::Warning(fmt::format("[AdsController] \"{}\" is not an ad-unit identifier; the default stays.", key));
+            log::Warning("AdsController", "\"{}\" is not an ad-unit identifier; the default stays.", key);
     };
     flag("enableBannerAds", c.enableBannerAds);
     id("androidBannerAdUnitID", c.androidBannerAdUnitID);
@@ -61,13 +59,13 @@ AdsConfiguration AdsConfiguration::Load(const Resources& resources, std::string_
     if (auto text = resources.LoadText("ads"))
         c = FromJson(*text);
     else
-        log::Warning("[AdsController] No advert settings (ads.json) in the content; the defaults are used.");
+        log::Warning("AdsController", "No advert settings (ads.json) in the content; the defaults are used.");
     if (!adsOption.empty()) {
         std::string error;
         if (auto option = AdsOption::Parse(adsOption, &error))
             c.Apply(*option);
         else
-            log::Warning("[AdsController] --ads " + std::string(adsOption) + ": " + error);
+            log::Warning("AdsController", "--ads {}: {}", adsOption, error);
     }
     return c;
 }
@@ -186,7 +184,7 @@ void AdsController::RunReports() {
         try {
             item();
         } catch (const std::exception& e) {
-            log::Error(std::string("[AdsController] Handling an advert report failed: ") + e.what());
+            log::Error("AdsController", "Handling an advert report failed: {}", e.what());
         }
     }
 }
@@ -195,7 +193,7 @@ void AdsController::RunReports() {
 
 void AdsController::LoadAd() {
     if (_rewardedAd) DestroyAd();
-    log::Info("Loading rewarded ad.");
+    log::Info(log::NoTag, "Loading rewarded ad.");
     AdClient* c = Client();
     if (!c) return;
     std::weak_ptr<Inbox> inbox = inbox_;
@@ -209,15 +207,15 @@ void AdsController::LoadAd() {
 
 void AdsController::OnRewardedLoadFinished(std::shared_ptr<RewardedAd> ad, std::optional<AdError> error) {
     if (error) {
-        log::Error("Rewarded ad failed to load an ad with error : " + error->ToString());
+        log::Error(log::NoTag, "Rewarded ad failed to load an ad with error : {}", error->ToString());
         return;
     }
     if (!ad) {
-        log::Error("Unexpected error: Rewarded load event fired with null ad and null error.");
+        log::Error(log::NoTag, "Unexpected error: Rewarded load event fired with null ad and null error.");
         return;
     }
     auto info = ad->GetResponseInfo();
-    log::Info("Rewarded ad loaded with response : " + (info ? info->ToString() : std::string()));
+    log::Info(log::NoTag, "Rewarded ad loaded with response : {}", info ? info->ToString() : std::string());
     _rewardedAd = std::move(ad);
     RegisterEventHandlers(_rewardedAd);
     enableRewardedButton();
@@ -225,7 +223,7 @@ void AdsController::OnRewardedLoadFinished(std::shared_ptr<RewardedAd> ad, std::
 
 void AdsController::DestroyAd() {
     if (_rewardedAd) {
-        log::Info("Destroying rewarded ad.");
+        log::Info(log::NoTag, "Destroying rewarded ad.");
         _rewardedAd->Destroy();
         _rewardedAd.reset();
     }
@@ -236,13 +234,15 @@ void AdsController::RegisterEventHandlers(const std::shared_ptr<RewardedAd>& ad)
     std::weak_ptr<Inbox> inbox = inbox_;
     ad->OnAdPaid = [inbox](const AdValue& value) {
         Post(inbox, [value] {
-            log::Info(Format("Rewarded ad paid {0} {1}.", std::to_string(value.value), value.currencyCode));
+            log::Info(log::NoTag, "Rewarded ad paid {} {}.", value.value, value.currencyCode);
         });
     };
-    ad->OnAdImpressionRecorded = [inbox] { Post(inbox, [] { log::Info("Rewarded ad recorded an impression."); }); };
-    ad->OnAdClicked = [inbox] { Post(inbox, [] { log::Info("Rewarded ad was clicked."); }); };
+    ad->OnAdImpressionRecorded = [inbox] {
+        Post(inbox, [] { log::Info(log::NoTag, "Rewarded ad recorded an impression."); });
+    };
+    ad->OnAdClicked = [inbox] { Post(inbox, [] { log::Info(log::NoTag, "Rewarded ad was clicked."); }); };
     ad->OnAdFullScreenContentOpened = [inbox] {
-        Post(inbox, [] { log::Info("Rewarded ad full screen content opened."); });
+        Post(inbox, [] { log::Info(log::NoTag, "Rewarded ad full screen content opened."); });
     };
     ad->OnAdFullScreenContentClosed = [this, inbox] { Post(inbox, [this] { HandleRewardBasedVideoClosed(); }); };
     ad->OnAdFullScreenContentFailed = [this, inbox](const AdError& e) {
@@ -260,7 +260,7 @@ void AdsController::ShowRewardedAd() {
 }
 
 void AdsController::OnRewardGranted(const Reward& reward) {
-    log::Info(Format("Rewarded ad granted a reward: {0} {1}", fmt::format("{}", reward.amount), reward.type));
+    log::Info(log::NoTag, "Rewarded ad granted a reward: {} {}", reward.amount, reward.type);
     // The hint the player watched the video for.
     if (onRewardEarned) onRewardEarned();
     disableRewardedButton();
@@ -300,7 +300,7 @@ void AdsController::prepareNewInterstitialAd() {
 
 void AdsController::LoadInterstitialAd() {
     if (!enableInterstitialAds) return;
-    log::Info("Loading interstitial ad.");
+    log::Info(log::NoTag, "Loading interstitial ad.");
     AdClient* c = Client();
     if (!c) return;
     std::weak_ptr<Inbox> inbox = inbox_;
@@ -314,15 +314,15 @@ void AdsController::LoadInterstitialAd() {
 
 void AdsController::OnInterstitialLoadFinished(std::shared_ptr<InterstitialAd> ad, std::optional<AdError> error) {
     if (error) {
-        log::Error("Interstitial ad failed to load an ad with error : " + error->ToString());
+        log::Error(log::NoTag, "Interstitial ad failed to load an ad with error : {}", error->ToString());
         return;
     }
     if (!ad) {
-        log::Error("Unexpected error: Interstitial load event fired with null ad and null error.");
+        log::Error(log::NoTag, "Unexpected error: Interstitial load event fired with null ad and null error.");
         return;
     }
     auto info = ad->GetResponseInfo();
-    log::Info("Interstitial ad loaded with response : " + (info ? info->ToString() : std::string()));
+    log::Info(log::NoTag, "Interstitial ad loaded with response : {}", info ? info->ToString() : std::string());
     std::shared_ptr<InterstitialAd> replaced = std::move(interstitial);
     interstitial = std::move(ad);
     // The replaced advert is released, unless it is still on screen: its close must
@@ -336,23 +336,25 @@ void AdsController::RegisterEventHandlersInterstitial(const std::shared_ptr<Inte
     std::weak_ptr<InterstitialAd> weak = ad;
     ad->OnAdPaid = [inbox](const AdValue& value) {
         Post(inbox, [value] {
-            log::Info(Format("Interstitial ad paid {0} {1}.", std::to_string(value.value), value.currencyCode));
+            log::Info(log::NoTag, "Interstitial ad paid {} {}.", value.value, value.currencyCode);
         });
     };
-    ad->OnAdImpressionRecorded = [inbox] { Post(inbox, [] { log::Info("Interstitial ad recorded an impression."); }); };
-    ad->OnAdClicked = [inbox] { Post(inbox, [] { log::Info("Interstitial ad was clicked."); }); };
+    ad->OnAdImpressionRecorded = [inbox] {
+        Post(inbox, [] { log::Info(log::NoTag, "Interstitial ad recorded an impression."); });
+    };
+    ad->OnAdClicked = [inbox] { Post(inbox, [] { log::Info(log::NoTag, "Interstitial ad was clicked."); }); };
     ad->OnAdFullScreenContentOpened = [inbox] {
-        Post(inbox, [] { log::Info("Interstitial ad full screen content opened."); });
+        Post(inbox, [] { log::Info(log::NoTag, "Interstitial ad full screen content opened."); });
     };
     ad->OnAdFullScreenContentClosed = [this, inbox, weak] {
         Post(inbox, [this, weak] {
-            log::Info("Interstitial ad full screen content closed.");
+            log::Info(log::NoTag, "Interstitial ad full screen content closed.");
             OnInterstitialGone(weak.lock());
         });
     };
     ad->OnAdFullScreenContentFailed = [this, inbox, weak](const AdError& e) {
         Post(inbox, [this, weak, e] {
-            log::Error("Interstitial ad failed to open full screen content with error : " + e.ToString());
+            log::Error(log::NoTag, "Interstitial ad failed to open full screen content with error : {}", e.ToString());
             // The caller was told the advert is showing and waits for its close.
             OnInterstitialGone(weak.lock());
         });
@@ -452,7 +454,7 @@ void AdsController::OnBottomBannerFailedToLoad(const AdError&) { bottomBannerSta
 
 void AdsController::DestroyBannerAd(const std::shared_ptr<BannerView>& banner) {
     if (!banner) return;
-    log::Info("Destroying banner view.");
+    log::Info(log::NoTag, "Destroying banner view.");
     banner->Destroy();
 }
 

@@ -50,7 +50,7 @@ double SystemTimeInMilliseconds() {
 float WorldHeight() {
     Camera* camera = Camera::main();
     if (!camera) {
-        log::Warning("[Utilities] There is no main camera; the visible world size is 0.");
+        log::Warning("Utilities", "There is no main camera; the visible world size is 0.");
         return 0.0f;
     }
     return 2.0f * camera->OrthographicSize();
@@ -59,7 +59,7 @@ float WorldHeight() {
 float WorldWidth() {
     Camera* camera = Camera::main();
     if (!camera) {
-        log::Warning("[Utilities] There is no main camera; the visible world size is 0.");
+        log::Warning("Utilities", "There is no main camera; the visible world size is 0.");
         return 0.0f;
     }
     return 2.0f * camera->OrthographicSize() * camera->aspect();

@@ -106,9 +106,9 @@ private:
         try {
             raise();
         } catch (const std::exception& e) {
-            log::Error(std::string("[AdClient] A report handler failed: ") + e.what());
+            log::Error("AdClient", "A report handler failed: {}", e.what());
         } catch (...) {
-            log::Error("[AdClient] A report handler failed: unknown exception");
+            log::Error("AdClient", "A report handler failed: unknown exception");
         }
     }
 
@@ -170,11 +170,11 @@ bool IsShare(double v) { return v >= 0.0 && v <= 1.0; }
 AdClientSettings AdClientSettings::FromJson(const json::Value& object, AdClientSettings s) {
     if (object.IsMissing()) return s;
     if (!object.IsObject()) {
-        log::Warning("[AdClient] The client settings are not an object; the defaults stay.");
+        log::Warning("AdClient", "The client settings are not an object; the defaults stay.");
         return s;
     }
     auto warn = [](const std::string& key, const std::string& text, const char* want) {
-        log::Warning(fmt::format("[AdClient] Setting \"{}\" is \"{}\", expected {}; the default stays.", key, text, want));
+        log::Warning("AdClient", "Setting \"{}\" is \"{}\", expected {}; the default stays.", key, text, want);
     };
     for (const auto& [key, value] : object.members()) {
         const std::string text = value.AsString();
@@ -206,7 +206,7 @@ AdClientSettings AdClientSettings::FromJson(const json::Value& object, AdClientS
             if (!v || *v < 0 || *v > 4294967295LL) { warn(key, text, "a whole number from 0 to 4294967295"); continue; }
             s.seed = static_cast<std::uint32_t>(*v);
         } else {
-            log::Warning(fmt::format("[AdClient] Unknown setting \"{}\" is ignored.", key));
+            log::Warning("AdClient", "Unknown setting \"{}\" is ignored.", key);
         }
     }
     return s;
