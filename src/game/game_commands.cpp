@@ -164,7 +164,7 @@ bool OverlayIn(const Context& ctx) {
 }
 
 std::string CurrentScreenId(const Context& ctx) {
-    UIScreen* current = ctx.scene.screens ? ctx.scene.screens->current() : nullptr;
+    UIScreen* current = ctx.scene.screens ? ctx.scene.screens->Current() : nullptr;
     return current ? current->id : std::string("none");
 }
 

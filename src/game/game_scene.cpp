@@ -146,7 +146,7 @@ bool StartLevelAndShowGame(const GameScene& scene, const std::string& category, 
     }
     // A level started over the game screen (a script's `start`) keeps the screen and
     // refreshes its lines: showing the screen that is already current would slide it out.
-    UIScreen* current = scene.screens->current();
+    UIScreen* current = scene.screens->Current();
     if (current && current->id == UIScreenController::GameScreenId)
         current->OnShowing(std::any{});
     else

@@ -123,7 +123,7 @@ private:
     }
 
     std::string CurrentId() const {
-        const UIScreen* s = scene_.screens ? scene_.screens->current() : nullptr;
+        const UIScreen* s = scene_.screens ? scene_.screens->Current() : nullptr;
         return s ? s->id : std::string("none");
     }
 
@@ -191,7 +191,7 @@ private:
 
     // A control of the current screen by name, when it is shown.
     GameObject* OnCurrentScreen(const char* name) const {
-        const UIScreen* current = scene_.screens ? scene_.screens->current() : nullptr;
+        const UIScreen* current = scene_.screens ? scene_.screens->Current() : nullptr;
         for (GameObject* o : Controls())
             if (o->name() == name && o->GetComponentInParent<UIScreen>() == current && Tappable(o)) return o;
         return nullptr;
@@ -281,7 +281,7 @@ private:
     // The letter board while the game screen is current.
     LetterBoard* Board() const {
         LetterBoard* board = scene_.letterBoard;
-        const UIScreen* current = scene_.screens ? scene_.screens->current() : nullptr;
+        const UIScreen* current = scene_.screens ? scene_.screens->Current() : nullptr;
         if (!board || !board->gameObject()->activeInHierarchy() || !current ||
             current->id != UIScreenController::GameScreenId)
             return nullptr;
@@ -429,7 +429,7 @@ private:
     // controls take a tap.
     void CheckInView() {
         if (!scene_.screens) return;
-        const UIScreen* current = scene_.screens->current();
+        const UIScreen* current = scene_.screens->Current();
         // What shows or takes presses, as "expect shown" sees it: a parked screen may lie
         // anywhere as long as nothing of it is drawn or pressable.
         std::vector<std::string> inView;
