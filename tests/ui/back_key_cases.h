@@ -1,6 +1,7 @@
 #pragma once
 // Where the back key leads from each screen: one table for the screen controller's own
 // test (stand-in screens) and for the menus test (the screens as the game builds them).
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,9 @@ struct BackKeyCase {
     std::vector<const char*> clicks;  // from the main screen of the built game to `current`
     bool inMenus = true;              // false: the menus test does not reach `current`
 };
+
+// A failing row names itself instead of a byte dump.
+inline void PrintTo(const BackKeyCase& c, std::ostream* os) { *os << c.name; }
 
 inline const std::vector<BackKeyCase>& BackKeyCases() {
     static const std::vector<BackKeyCase> cases = {
