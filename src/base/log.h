@@ -25,8 +25,8 @@ void Write(Level level, std::string_view message);
 
 // The one way to log: a tag naming the subsystem, then a fmt pattern and its arguments.
 // Info("Files", "Could not read {}", path) logs "[Files] Could not read ...". Messages whose
-// text is fixed without a tag (the advert network's, the script runner's) pass NoTag.
-inline constexpr std::string_view NoTag{};
+// text is fixed without a tag (the advert network's, the script runner's) pass kNoTag.
+inline constexpr std::string_view kNoTag{};
 
 void Write(Level level, std::string_view tag, fmt::string_view pattern, fmt::format_args args);
 

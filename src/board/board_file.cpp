@@ -158,7 +158,7 @@ WordBoardParse ParseWordBoard(std::string_view text) {
 std::optional<WordBoard> ReadWordBoard(std::string_view text, std::string_view source) {
     WordBoardParse parse = ParseWordBoard(text);
     if (!parse.board) {
-        log::Error(log::NoTag, "Board file \"{}\" is malformed: {}.", source, parse.error);
+        log::Error(log::kNoTag, "Board file \"{}\" is malformed: {}.", source, parse.error);
         return std::nullopt;
     }
     return std::move(parse.board);

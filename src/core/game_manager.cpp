@@ -208,7 +208,7 @@ void GameManager::StartLevel(const std::string& category, std::int32_t levelInde
     if (!wordBoard) {
         // A malformed file has logged its format error already.
         if (status == WordBoardLoad::Missing)
-            log::Error(log::NoTag, "Could not load WordBoard with the boardId: {}", boardId);
+            log::Error(log::kNoTag, "Could not load WordBoard with the boardId: {}", boardId);
         return;
     }
 

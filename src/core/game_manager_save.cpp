@@ -495,10 +495,10 @@ bool GameManager::LoadSave() {
         }
     }
     if (std::optional<fs::path> copy = SetAside(path, true)) {
-        log::Warning(log::NoTag, "{}; a copy was kept as {} and what could be read is loaded.", why, copy->string());
+        log::Warning(log::kNoTag, "{}; a copy was kept as {} and what could be read is loaded.", why, copy->string());
     } else {
         DisableSaving(SaveProblem::Unreadable, damage.front());
-        log::Error(log::NoTag, "{}; no copy could be kept, so nothing is saved this run.", why);
+        log::Error(log::kNoTag, "{}; no copy could be kept, so nothing is saved this run.", why);
     }
     return true;
 }

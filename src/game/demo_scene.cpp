@@ -271,7 +271,7 @@ bool BuildDemo(const std::string& name, Engine& engine, AudioOutput& audio) {
         BuildIcon(engine, name == "icon-maskable");
         return true;
     }
-    log::Error(log::NoTag, "Unknown demo \"{}\"; the demos are: engine, ring, icon, icon-maskable.", name);
+    log::Error(log::kNoTag, "Unknown demo \"{}\"; the demos are: engine, ring, icon, icon-maskable.", name);
     return false;
 }
 

@@ -97,7 +97,7 @@ void WordGrid::Setup(const BoardState& boardState) {
             row = CreateNewTileRow();
             rowWidth = 0;
         } else {
-            log::Warning(log::NoTag, "The word \"{}\" is to large to fit in the tileContainer using a size of {}",
+            log::Warning(log::kNoTag, "The word \"{}\" is to large to fit in the tileContainer using a size of {}",
                          ToUtf8(word), tileSize);
         }
 
@@ -229,7 +229,7 @@ void WordGrid::FoundWord(const std::u16string& word, const std::vector<LetterTil
                          Tween::OnTweenFinished onTweenFinished) {
     auto it = allGridTiles.find(word);
     if (it == allGridTiles.end()) {
-        log::Error(log::NoTag, "There is no word \"{}\" on the WordGrid. Hidding the GameTiles.", ToUtf8(word));
+        log::Error(log::kNoTag, "There is no word \"{}\" on the WordGrid. Hidding the GameTiles.", ToUtf8(word));
         for (LetterTile* tile : letterTiles) tile->gameObject()->SetActive(false);
         return;
     }

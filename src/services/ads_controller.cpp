@@ -193,7 +193,7 @@ void AdsController::RunReports() {
 
 void AdsController::LoadAd() {
     if (_rewardedAd) DestroyAd();
-    log::Info(log::NoTag, "Loading rewarded ad.");
+    log::Info(log::kNoTag, "Loading rewarded ad.");
     AdClient* c = Client();
     if (!c) return;
     std::weak_ptr<Inbox> inbox = inbox_;
@@ -207,15 +207,15 @@ void AdsController::LoadAd() {
 
 void AdsController::OnRewardedLoadFinished(std::shared_ptr<RewardedAd> ad, std::optional<AdError> error) {
     if (error) {
-        log::Error(log::NoTag, "Rewarded ad failed to load an ad with error : {}", error->ToString());
+        log::Error(log::kNoTag, "Rewarded ad failed to load an ad with error : {}", error->ToString());
         return;
     }
     if (!ad) {
-        log::Error(log::NoTag, "Unexpected error: Rewarded load event fired with null ad and null error.");
+        log::Error(log::kNoTag, "Unexpected error: Rewarded load event fired with null ad and null error.");
         return;
     }
     auto info = ad->GetResponseInfo();
-    log::Info(log::NoTag, "Rewarded ad loaded with response : {}", info ? info->ToString() : std::string());
+    log::Info(log::kNoTag, "Rewarded ad loaded with response : {}", info ? info->ToString() : std::string());
     _rewardedAd = std::move(ad);
     RegisterEventHandlers(_rewardedAd);
     enableRewardedButton();
@@ -223,7 +223,7 @@ void AdsController::OnRewardedLoadFinished(std::shared_ptr<RewardedAd> ad, std::
 
 void AdsController::DestroyAd() {
     if (_rewardedAd) {
-        log::Info(log::NoTag, "Destroying rewarded ad.");
+        log::Info(log::kNoTag, "Destroying rewarded ad.");
         _rewardedAd->Destroy();
         _rewardedAd.reset();
     }
@@ -234,15 +234,15 @@ void AdsController::RegisterEventHandlers(const std::shared_ptr<RewardedAd>& ad)
     std::weak_ptr<Inbox> inbox = inbox_;
     ad->OnAdPaid = [inbox](const AdValue& value) {
         Post(inbox, [value] {
-            log::Info(log::NoTag, "Rewarded ad paid {} {}.", value.value, value.currencyCode);
+            log::Info(log::kNoTag, "Rewarded ad paid {} {}.", value.value, value.currencyCode);
         });
     };
     ad->OnAdImpressionRecorded = [inbox] {
-        Post(inbox, [] { log::Info(log::NoTag, "Rewarded ad recorded an impression."); });
+        Post(inbox, [] { log::Info(log::kNoTag, "Rewarded ad recorded an impression."); });
     };
-    ad->OnAdClicked = [inbox] { Post(inbox, [] { log::Info(log::NoTag, "Rewarded ad was clicked."); }); };
+    ad->OnAdClicked = [inbox] { Post(inbox, [] { log::Info(log::kNoTag, "Rewarded ad was clicked."); }); };
     ad->OnAdFullScreenContentOpened = [inbox] {
-        Post(inbox, [] { log::Info(log::NoTag, "Rewarded ad full screen content opened."); });
+        Post(inbox, [] { log::Info(log::kNoTag, "Rewarded ad full screen content opened."); });
     };
     ad->OnAdFullScreenContentClosed = [this, inbox] { Post(inbox, [this] { HandleRewardBasedVideoClosed(); }); };
     ad->OnAdFullScreenContentFailed = [this, inbox](const AdError& e) {
@@ -260,7 +260,7 @@ void AdsController::ShowRewardedAd() {
 }
 
 void AdsController::OnRewardGranted(const Reward& reward) {
-    log::Info(log::NoTag, "Rewarded ad granted a reward: {} {}", reward.amount, reward.type);
+    log::Info(log::kNoTag, "Rewarded ad granted a reward: {} {}", reward.amount, reward.type);
     // The hint the player watched the video for.
     if (onRewardEarned) onRewardEarned();
     disableRewardedButton();
@@ -300,7 +300,7 @@ void AdsController::prepareNewInterstitialAd() {
 
 void AdsController::LoadInterstitialAd() {
     if (!enableInterstitialAds) return;
-    log::Info(log::NoTag, "Loading interstitial ad.");
+    log::Info(log::kNoTag, "Loading interstitial ad.");
     AdClient* c = Client();
     if (!c) return;
     std::weak_ptr<Inbox> inbox = inbox_;
@@ -314,15 +314,15 @@ void AdsController::LoadInterstitialAd() {
 
 void AdsController::OnInterstitialLoadFinished(std::shared_ptr<InterstitialAd> ad, std::optional<AdError> error) {
     if (error) {
-        log::Error(log::NoTag, "Interstitial ad failed to load an ad with error : {}", error->ToString());
+        log::Error(log::kNoTag, "Interstitial ad failed to load an ad with error : {}", error->ToString());
         return;
     }
     if (!ad) {
-        log::Error(log::NoTag, "Unexpected error: Interstitial load event fired with null ad and null error.");
+        log::Error(log::kNoTag, "Unexpected error: Interstitial load event fired with null ad and null error.");
         return;
     }
     auto info = ad->GetResponseInfo();
-    log::Info(log::NoTag, "Interstitial ad loaded with response : {}", info ? info->ToString() : std::string());
+    log::Info(log::kNoTag, "Interstitial ad loaded with response : {}", info ? info->ToString() : std::string());
     std::shared_ptr<InterstitialAd> replaced = std::move(interstitial);
     interstitial = std::move(ad);
     // The replaced advert is released, unless it is still on screen: its close must
@@ -336,25 +336,25 @@ void AdsController::RegisterEventHandlersInterstitial(const std::shared_ptr<Inte
     std::weak_ptr<InterstitialAd> weak = ad;
     ad->OnAdPaid = [inbox](const AdValue& value) {
         Post(inbox, [value] {
-            log::Info(log::NoTag, "Interstitial ad paid {} {}.", value.value, value.currencyCode);
+            log::Info(log::kNoTag, "Interstitial ad paid {} {}.", value.value, value.currencyCode);
         });
     };
     ad->OnAdImpressionRecorded = [inbox] {
-        Post(inbox, [] { log::Info(log::NoTag, "Interstitial ad recorded an impression."); });
+        Post(inbox, [] { log::Info(log::kNoTag, "Interstitial ad recorded an impression."); });
     };
-    ad->OnAdClicked = [inbox] { Post(inbox, [] { log::Info(log::NoTag, "Interstitial ad was clicked."); }); };
+    ad->OnAdClicked = [inbox] { Post(inbox, [] { log::Info(log::kNoTag, "Interstitial ad was clicked."); }); };
     ad->OnAdFullScreenContentOpened = [inbox] {
-        Post(inbox, [] { log::Info(log::NoTag, "Interstitial ad full screen content opened."); });
+        Post(inbox, [] { log::Info(log::kNoTag, "Interstitial ad full screen content opened."); });
     };
     ad->OnAdFullScreenContentClosed = [this, inbox, weak] {
         Post(inbox, [this, weak] {
-            log::Info(log::NoTag, "Interstitial ad full screen content closed.");
+            log::Info(log::kNoTag, "Interstitial ad full screen content closed.");
             OnInterstitialGone(weak.lock());
         });
     };
     ad->OnAdFullScreenContentFailed = [this, inbox, weak](const AdError& e) {
         Post(inbox, [this, weak, e] {
-            log::Error(log::NoTag, "Interstitial ad failed to open full screen content with error : {}", e.ToString());
+            log::Error(log::kNoTag, "Interstitial ad failed to open full screen content with error : {}", e.ToString());
             // The caller was told the advert is showing and waits for its close.
             OnInterstitialGone(weak.lock());
         });
@@ -454,7 +454,7 @@ void AdsController::OnBottomBannerFailedToLoad(const AdError&) { bottomBannerSta
 
 void AdsController::DestroyBannerAd(const std::shared_ptr<BannerView>& banner) {
     if (!banner) return;
-    log::Info(log::NoTag, "Destroying banner view.");
+    log::Info(log::kNoTag, "Destroying banner view.");
     banner->Destroy();
 }
 

@@ -189,7 +189,7 @@ void Tween::SetFinishCallback(OnTweenFinished callback, Bundle bundle) {
 Tween* Tween::TweenRotationPoint(TweenStyle style, glm::vec3 fromPointValue, glm::vec3 toPointValue,
                                  float durationMs, LoopType loop) {
     if (tweenType != TweenType::Rotation) {
-        log::Warning(log::NoTag, "Cannot set a TweenType.RotationPoint on a Tween that is not a TweenType.Rotation.");
+        log::Warning(log::kNoTag, "Cannot set a TweenType.RotationPoint on a Tween that is not a TweenType.Rotation.");
         return nullptr;
     }
     Tween* t = Attach(gameObject(), TweenType::RotationPoint);

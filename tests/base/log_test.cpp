@@ -14,7 +14,7 @@ TEST(Log, CaptureSeesMessagesVerbatimAndRestoresPreviousSink) {
                                    "[GameManager] No activeBoardState when SetupActiveBoard was called."));
         EXPECT_EQ(inner.Count(Level::Warning), 0);
     }
-    Warning(NoTag, "after");
+    Warning(kNoTag, "after");
     ASSERT_EQ(outer.Entries().size(), 1u);
     EXPECT_EQ(outer.Entries()[0].message, "after");
 }
@@ -24,7 +24,7 @@ TEST(Log, TheTagStandsInBracketsBeforeTheFormattedText) {
     const std::string category = "Animals";
     Info("Save", "Saved {} levels", 3);
     Warning("GameScene", "{} has no level {}", category, 25);
-    Error(NoTag, "Rewarded ad failed to load an ad with error : {}", std::string_view("No fill"));
+    Error(kNoTag, "Rewarded ad failed to load an ad with error : {}", std::string_view("No fill"));
     Info("Tween", "braces {{}} stay braces");
     const std::vector<std::string> want{"[Save] Saved 3 levels", "[GameScene] Animals has no level 25",
                                         "Rewarded ad failed to load an ad with error : No fill",

@@ -20,7 +20,7 @@ const PictureTexture& PictureTextures::Get(const std::string& name) {
     if (it != textures_.end()) return *it->second;
     auto entry = std::make_unique<PictureTexture>();
     if (!MakePicture(name.empty() ? "white" : name, entry->picture)) {
-        log::Warning(log::NoTag, "Unknown picture \"{}\"; drawing a plain rectangle", name);
+        log::Warning(log::kNoTag, "Unknown picture \"{}\"; drawing a plain rectangle", name);
         MakePicture("white", entry->picture);
     }
     const Bitmap& b = entry->picture.bitmap;
@@ -32,7 +32,7 @@ const PictureTexture& PictureTextures::Get(const std::string& name) {
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     } else {
-        log::Error(log::NoTag, "Picture \"{}\" could not become a texture: {}", name, SDL_GetError());
+        log::Error(log::kNoTag, "Picture \"{}\" could not become a texture: {}", name, SDL_GetError());
     }
     entry->texture = texture;
     auto [pos, inserted] = textures_.emplace(name, std::move(entry));
@@ -42,7 +42,7 @@ const PictureTexture& PictureTextures::Get(const std::string& name) {
 bool SaveScreenshot(SDL_Renderer* renderer, const std::string& path) {
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0 || w <= 0 || h <= 0) {
-        log::Error(log::NoTag, "Screenshot {}: no output size: {}", path, SDL_GetError());
+        log::Error(log::kNoTag, "Screenshot {}: no output size: {}", path, SDL_GetError());
         return false;
     }
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -55,7 +55,7 @@ bool SaveScreenshot(SDL_Renderer* renderer, const std::string& path) {
         if (!parent.empty()) std::filesystem::create_directories(parent, ec);
         ok = IMG_SavePNG(surface, path.c_str()) == 0;
     }
-    if (!ok) log::Error(log::NoTag, "Screenshot {} could not be written: {}", path, SDL_GetError());
+    if (!ok) log::Error(log::kNoTag, "Screenshot {} could not be written: {}", path, SDL_GetError());
     SDL_FreeSurface(surface);
     return ok;
 }
