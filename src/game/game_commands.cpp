@@ -301,8 +301,7 @@ void RegisterGameCommands(ScriptRunner& runner, Engine& engine, const GameScene&
         untilScreensIdle(c.host);
         GameManager& gm = Manager(c, *ctx);
         gm.StartDailyPuzzle();
-        ctx->scene.screens->Show(UIScreenController::GameScreenId, false, true, false, TweenStyle::EaseOut, nullptr,
-                                 {});
+        ctx->scene.screens->Show(UIScreenController::GameScreenId);
         c.host.RunFrames(1);
         untilScreensIdle(c.host);
     });

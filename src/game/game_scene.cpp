@@ -150,7 +150,7 @@ bool StartLevelAndShowGame(const GameScene& scene, const std::string& category, 
     if (current && current->id == UIScreenController::GameScreenId)
         current->OnShowing(std::any{});
     else
-        scene.screens->Show(UIScreenController::GameScreenId, false, animate, false, TweenStyle::EaseOut, nullptr, {});
+        scene.screens->Show(UIScreenController::GameScreenId, {.animate = animate});
     return true;
 }
 

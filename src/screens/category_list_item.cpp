@@ -71,8 +71,7 @@ void CategoryListItem::OnClick() {
     if (categoryName == ChangeLanguageName) {
         screens->Show(UIScreenController::LanguagesScreenId);
     } else {
-        screens->Show(UIScreenController::CategoryLevelsScreenId, false, true, false, TweenStyle::EaseOut, nullptr,
-                      categoryName);
+        screens->Show(UIScreenController::CategoryLevelsScreenId, {.data = categoryName});
     }
 }
 
