@@ -2,6 +2,8 @@
 // its header's example, with just enough around it to run, so a rename breaks the build.
 #include <cmath>
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +29,9 @@
 #include "platform/scene/routine.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/transform.h"
+#include "platform/services/ad_client.h"
+#include "platform/services/clipboard.h"
+#include "platform/services/notification_scheduler.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/canvas.h"
 #include "platform/widgets/draw_list.h"
@@ -541,6 +546,69 @@ TEST(HeaderExamples, Text) {
 
     engine.RunFrame();
     EXPECT_GT(LayoutUtility::GetPreferredSize(*obj->rectTransform(), Axis::Horizontal), 0);
+}
+
+TEST(HeaderExamples, Clipboard) {
+    RecordingClipboard clipboard;
+    bool copied = false;
+    auto ShowCopied = [&copied] { copied = true; };
+    if (clipboard.SetText("Tilvora daily 2026-12-25: 5 words")) ShowCopied();
+    EXPECT_TRUE(copied);
+    EXPECT_EQ(clipboard.Text(), "Tilvora daily 2026-12-25: 5 words");
+}
+
+TEST(HeaderExamples, AdClient) {
+    Engine engine{EngineConfig{}};
+    GameObject* obj = engine.scene().CreateObject("Ads");
+    AdClientSettings settings;
+    settings.serviceThread = false;  // reports on this thread, during Update
+    settings.rewardSeconds = 0.5;
+    const std::string unitId = "unit/example";
+    std::shared_ptr<RewardedAd> ad;
+    bool initialized = false, closed = false, bannerLoaded = false;
+    double rewarded = 0;
+
+    AdClient* client = obj->AddComponent<AdClient>();       // one per scene
+    client->settings = settings;                             // before the first request
+    client->Initialize([&initialized](const InitializationStatus& status) { initialized = status.ready; });
+    RewardedAd::Load(*client, unitId, AdRequest(),
+        [&ad](std::shared_ptr<RewardedAd> loaded, std::optional<AdError> error) { if (!error) ad = loaded; });
+    engine.RunFrames(60);  // past the latency
+    ASSERT_TRUE(ad);
+    ad->OnAdFullScreenContentClosed = [&closed] { closed = true; };
+    if (ad->CanShowAd()) ad->Show([&rewarded](const Reward& reward) { rewarded = reward.amount; });
+    engine.RunFrames(60);  // past the reward's countdown
+    client->CloseFullScreen();
+    auto banner = BannerView::Create(*client, unitId, AdSize::SmartBanner(), AdPosition::Top);
+    banner->OnBannerAdLoaded = [&bannerLoaded] { bannerLoaded = true; };
+    banner->LoadAd(AdRequest());
+    engine.RunFrames(60);
+
+    EXPECT_TRUE(initialized);
+    EXPECT_EQ(rewarded, settings.rewardAmount);
+    EXPECT_TRUE(closed);
+    EXPECT_TRUE(bannerLoaded);
+}
+
+TEST(HeaderExamples, NotificationScheduler) {
+    TempDir tmp;
+    const std::filesystem::path dataDir = tmp.path();
+    Engine engine{EngineConfig{}};
+    std::vector<int> pending;
+
+    NotificationScheduler scheduler(NotificationScheduler::FileIn(dataDir), engine.clock());
+    scheduler.CancelAllNotifications();
+    NotificationRequest request;
+    request.id = 42;
+    request.delay = TimeSpan::FromDays(3);
+    request.title = "TILVORA";
+    request.message = request.tickerText = "We missed you!";
+    scheduler.ScheduleNotification(request);      // fires 3 days from the clock's now
+    for (const auto& n : scheduler.Pending()) pending.push_back(n.request.id);
+
+    EXPECT_EQ(pending, std::vector<int>{42});
+    EXPECT_DOUBLE_EQ(scheduler.Pending()[0].fireTimeUtcMs, engine.clock().UtcMilliseconds() + 3 * 86400e3);
+    EXPECT_TRUE(std::filesystem::exists(dataDir / NotificationScheduler::kFileName));
 }
 
 }  // namespace
