@@ -7,6 +7,7 @@
 //   LetterTile* tileTemplate = BuildLetterTileTemplate(scene, templates);
 //   GameScreenParts game = BuildGameScreen(scene, safeArea, templates);
 //   UIScreenCompleteOverlay* complete = BuildCompleteOverlay(scene, safeArea);   // after game
+// (The example is compiled by tests/game/header_examples_test.cpp.)
 //
 // Object names that scripts click or check (unique in the scene):
 //   game      GameBackButton, GameIcon, GameCategoryText, GameLevelText, WordGrid,

@@ -11,6 +11,7 @@
 //   GameObject* safe = canvas->FindChild("SafeArea");
 //   MenuScreens menus = BuildMenuScreens(scene, safe);
 //   for (UIScreen* s : menus.All()) controller->uiScreens.push_back(s);
+// (The example is compiled by tests/game/header_examples_test.cpp.)
 //
 // Object names that scripts click or check (all unique in the scene):
 //   main        LanguageButton (label LanguageText), SoundButton, AboutButton,

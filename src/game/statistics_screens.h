@@ -5,6 +5,7 @@
 //   UIScreenStatistics* stats = BuildStatisticsScreen(scene, safeArea);
 //   AddStreakAndStatistics(scene, *menus.main);
 //   ShareCard* card = BuildShareCard(scene, safeArea);     // after every screen: it covers them
+// (The example is compiled by tests/game/header_examples_test.cpp.)
 //
 // Object names that scripts click or check:
 //   main        StatisticsButton; DailyStreakBadge (DailyStreakText) inside the

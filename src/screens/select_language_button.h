@@ -6,6 +6,7 @@
 //
 //   auto* b = copy->GetComponent<SelectLanguageButton>();
 //   b->Setup(LangWithAbbr("German", "Deutsche", "de"));   // marks itself when "de" is selected
+// (The example is compiled by tests/game/header_examples_test.cpp.)
 #include <string>
 
 #include "platform/widgets/button.h"

@@ -7,6 +7,7 @@
 //
 //   card->clipboard = &app.clipboard();
 //   card->Show(ShareCard::ShareText(result, streak));
+// (The example is compiled by tests/game/header_examples_test.cpp.)
 #include <string>
 
 #include "core/player_statistics.h"

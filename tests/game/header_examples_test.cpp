@@ -1,14 +1,34 @@
-// The usage example at the top of builders.h, compiled: the test's body is the example,
-// with just enough around it to run, so a rename breaks the build.
+// The usage examples at the top of the scene's and the screens' headers, compiled: each
+// test's body is its header's example, with just enough around it to run, so a rename
+// breaks the build.
+#include <memory>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "core/game_manager.h"
+#include "core/player_statistics.h"
 #include "game/builders.h"
+#include "game/game_screens.h"
+#include "game/menu_screens.h"
+#include "game/statistics_screens.h"
 #include "game/theme.h"
+#include "localisation/selected_language.h"
+#include "platform/services/clipboard.h"
 #include "platform/widgets/button.h"
+#include "platform/widgets/graphic.h"
+#include "platform/widgets/text.h"
+#include "playfield/letter_tile.h"
+#include "screens/category_icon.h"
+#include "screens/select_language_button.h"
+#include "screens/share_card.h"
+#include "screens/ui_screen_complete_overlay.h"
+#include "screens/ui_screen_game.h"
+#include "screens/ui_screen_languages.h"
 #include "screens/ui_screen_main.h"
+#include "screens/ui_screen_statistics.h"
 #include "ui/camera.h"
 #include "ui/scene_fixture.h"
 #include "ui/ui_screen_controller.h"
@@ -86,6 +106,80 @@ TEST_F(HeaderExamples, Builders) {
     play.button->Press();
     Frames(60);
     EXPECT_EQ(controller_->current()->id, UIScreenController::GameScreenId);
+}
+
+// game_screens.h's, menu_screens.h's and statistics_screens.h's examples, one scene.
+TEST_F(HeaderExamples, ScreenBuilders) {
+    Scene& scene = this->scene();
+    GameObject* canvas = safeArea_->transform()->parent()->gameObject();
+    GameObject* safeArea = safeArea_;
+    UIScreenController* controller = controller_;
+
+    GameObject* safe = canvas->FindChild("SafeArea");
+    MenuScreens menus = BuildMenuScreens(scene, safe);
+    for (UIScreen* s : menus.All()) controller->uiScreens.push_back(s);
+
+    GameObject* templates = scene.CreateUIObject("Templates", canvas);   // inactive holder
+    templates->SetActive(false);
+    LetterTile* tileTemplate = BuildLetterTileTemplate(scene, templates);
+    GameScreenParts game = BuildGameScreen(scene, safeArea, templates);
+    UIScreenCompleteOverlay* complete = BuildCompleteOverlay(scene, safeArea);   // after game
+
+    UIScreenStatistics* stats = BuildStatisticsScreen(scene, safeArea);
+    AddStreakAndStatistics(scene, *menus.main);
+    ShareCard* card = BuildShareCard(scene, safeArea);     // after every screen: it covers them
+
+    controller->uiScreens.push_back(game.screen);
+    controller->uiScreens.push_back(complete);
+    controller->uiScreens.push_back(stats);
+    Frames(2);
+
+    EXPECT_EQ(safe, safeArea);
+    EXPECT_EQ(menus.All().size(), 5u);
+    EXPECT_EQ(controller->current(), menus.main);
+    EXPECT_EQ(tileTemplate->gameObject()->transform()->parent()->gameObject(), templates);
+    EXPECT_NE(game.letterBoard, nullptr);
+    EXPECT_NE(game.wordGrid, nullptr);
+    EXPECT_NE(menus.main->gameObject()->FindInChildren("StatisticsButton"), nullptr);
+    EXPECT_EQ(safeArea->transform()->GetChild(safeArea->transform()->childCount() - 1)->gameObject(),
+              card->gameObject());
+}
+
+// share_card.h's, select_language_button.h's and category_icon.h's examples, on the
+// built screens.
+TEST_F(HeaderExamples, ScreenParts) {
+    Scene& scene = this->scene();
+    MenuScreens menus = BuildMenuScreens(scene, safeArea_);
+    for (UIScreen* s : menus.All()) controller_->uiScreens.push_back(s);
+    ShareCard* card = BuildShareCard(scene, safeArea_);
+    struct {
+        RecordingClipboard recording;
+        Clipboard& clipboard() { return recording; }
+    } app;
+    const DailyResult result{"2026-12-25", 5, 1};
+    const int streak = 4;
+    Frames();
+
+    card->clipboard = &app.clipboard();
+    card->Show(ShareCard::ShareText(result, streak));
+    EXPECT_TRUE(card->IsShown());
+    card->OnShareClicked();
+    EXPECT_EQ(app.recording.Text(), ShareCard::ShareText(result, streak));
+
+    SetSelectedLanguage("de");
+    GameObject* copy = menus.languages->gameObject()->FindInChildren("Deutsche");
+    ASSERT_NE(copy, nullptr);
+    auto* b = copy->GetComponent<SelectLanguageButton>();
+    b->Setup(LangWithAbbr("German", "Deutsche", "de"));   // marks itself when "de" is selected
+    EXPECT_TRUE(b->marked());
+
+    Image* image = scene.CreateUIObject("Badge", safeArea_)->AddComponent<Image>();
+    Ref<Image> iconImage(image);
+    Text* glyph = scene.CreateUIObject("Glyph", image->gameObject())->AddComponent<Text>();
+    auto category = std::make_shared<CategoryInfo>();
+    category->icon = "icon_animals";
+    SetCategoryIcon(iconImage.get(), category->icon);
+    EXPECT_FALSE(glyph->text.empty());
 }
 
 }  // namespace
