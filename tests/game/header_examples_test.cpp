@@ -182,5 +182,18 @@ TEST_F(HeaderExamples, ScreenParts) {
     EXPECT_FALSE(glyph->text.empty());
 }
 
+TEST_F(HeaderExamples, Theme) {
+    Scene& scene = this->scene();
+    GameObject* parent = safeArea_;
+    Image* image = scene.CreateUIObject("Tile", parent)->AddComponent<Image>();
+    Text* label = scene.CreateUIObject("Heading", parent)->AddComponent<Text>();
+
+    image->color = theme::kCream;
+    label->fontSize = theme::kFontHeading;
+    build::PillButton(scene, "Continue", parent, "CONTINUE", build::ButtonStyle::Primary);
+
+    EXPECT_EQ(parent->FindInChildren("Continue")->GetComponentInChildren<Text>()->text, "CONTINUE");
+}
+
 }  // namespace
 }  // namespace tilvora
