@@ -197,15 +197,15 @@ TEST_F(ControllerExamples, UIScreenController) {
     auto settle = [this] { Frames(10); };
 
     auto* screens = UIScreenController::Instance();
-    screens->Show(UIScreenController::CategoriesScreenId);  // forward slide
+    screens->Show(UIScreenController::CategoriesScreenId);                   // forward slide
     settle();
-    screens->Show(UIScreenController::MainScreenId, /*fromLeft=*/true);  // backward slide
+    screens->Show(UIScreenController::MainScreenId, {.fromLeft = true});     // backward slide
     settle();
-    screens->Show(UIScreenController::CategoryLevelsScreenId, false, true, false,
-                  TweenStyle::EaseOut, nullptr, std::string("Animals"));  // data for OnShowing
+    screens->Show(UIScreenController::CategoryLevelsScreenId,
+                  {.data = std::string("Animals")});                        // data for OnShowing
     settle();
-    screens->Show(UIScreenController::CompleteScreenId, false, true, /*overlay=*/true,
-                  TweenStyle::EaseOut, [&overlayIn] { overlayIn = true; /* overlay is in */ }, true);
+    screens->Show(UIScreenController::CompleteScreenId,
+                  {.overlay = true, .onTweenFinished = [&overlayIn] { overlayIn = true; /* overlay is in */ }, .data = true});
     settle();
     screens->HideOverlay(UIScreenController::CompleteScreenId, true, TweenStyle::EaseIn);
     settle();
