@@ -20,9 +20,11 @@ std::uint8_t ToByte(float v) {
 // A white shape: colour stays white everywhere so filtering never darkens edges.
 // `sdf`: the signed distance in bitmap pixels of a point (centred, y up) to the shape's
 // edge, negative inside; a template so every pixel's call is inlined. `exact`: the sdf
-// is a true distance (it changes no faster than the point moves), so a block of pixels
-// whose centre lies well clear of the edge is wholly outside or inside, and is filled
-// without asking for each pixel (most of a 256 x 256 picture; the same bytes).
+// changes no faster than the point moves (a true distance, or minima, maxima and
+// offsets of such: unions, cuts, outlines), so a block of pixels whose centre lies well
+// clear of the edge is wholly outside or inside, and is filled without asking for each
+// pixel (most of a 256 x 256 picture; the same bytes). A shape with a jump in it (a
+// half cut off by a 1e9) is not exact.
 template <class Sdf>
 Bitmap Raster(int width, int height, const Sdf& sdf, bool exact = false) {
     Bitmap b;
@@ -156,7 +158,7 @@ Bitmap MakeHalfRing(int size, float thickness) {
 Bitmap MakeRing(int size, float thickness) {
     float outer = size * 0.5f - 1.0f;
     float mid = outer - thickness * 0.5f;
-    return Raster(size, size, [=](vec2 p) { return std::abs(glm::length(p) - mid) - thickness * 0.5f; });
+    return Raster(size, size, [=](vec2 p) { return std::abs(glm::length(p) - mid) - thickness * 0.5f; }, true);
 }
 
 Bitmap MakeBulb(int size) {
@@ -173,7 +175,7 @@ Bitmap MakeBulb(int size) {
         float shine = std::abs(glm::length(q) - 0.17f * s) - 0.03f * s;
         float shineArc = std::max({shine, q.x + 0.02f * s, -q.y - 0.02f * s});
         return std::max(std::min({top, band1, band2}), -shineArc);
-    });
+    }, true);
 }
 
 Bitmap MakeCalendar(int size) {
@@ -192,7 +194,7 @@ Bitmap MakeCalendar(int size) {
                                RoundBox(p - vec2(0.19f * s, 0.35f * s), vec2(0.04f * s, 0.09f * s), 0.04f * s));
         float body = std::min(std::max(page, -face), days);
         return std::min(body, rings);
-    });
+    }, true);
 }
 
 // A tile body whose edge carries a band of `shade` (0 black .. 1 white): the tint then
