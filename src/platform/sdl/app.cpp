@@ -70,6 +70,15 @@ SdlApp::~SdlApp() {
     const bool audioLeft = exiting_ && sdlAudio_ && sdlAudio_->LeaveToExit();
     if (!audioLeft) sdlAudio_.reset();
     vibration_.reset();
+    // An ending windowed game leaves its renderer, window and SDL's video to the process
+    // as well: closing them (the GL driver joining its threads, SDL's video talking to
+    // the display server once more) was most of the exit, and the display server lets
+    // go of a client's window, grabs and screen-saver pause when its connection closes.
+    // Not in full screen, whose display mode SDL puts back. The saves are the engine's,
+    // which finishes them after this.
+    const bool videoLeft = exiting_ && !headless_ && window_ != nullptr &&
+                           (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) == 0;
+    if (videoLeft) return;
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
     if (window_) SDL_DestroyWindow(window_);
