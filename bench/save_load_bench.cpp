@@ -15,9 +15,9 @@
 #include "bench/game_bench.h"
 #include "core/game_config.h"
 #include "core/game_manager.h"
-#include "platform/engine.h"
-#include "platform/files.h"
-#include "platform/game_object.h"
+#include "platform/engine/engine.h"
+#include "platform/device/files.h"
+#include "platform/scene/game_object.h"
 
 namespace tilvora::bench {
 namespace {

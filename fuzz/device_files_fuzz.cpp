@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "base/log.h"
-#include "platform/notification_scheduler.h"
-#include "platform/preferences.h"
+#include "platform/services/notification_scheduler.h"
+#include "platform/device/preferences.h"
 
 namespace {
 

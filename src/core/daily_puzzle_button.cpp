@@ -3,8 +3,8 @@
 #include "base/text.h"
 #include "core/game_manager.h"
 #include "localisation/translation_manager.h"
-#include "platform/engine.h"
-#include "platform/game_object.h"
+#include "platform/engine/engine.h"
+#include "platform/scene/game_object.h"
 #include "services/audio_controller.h"
 #include "ui/ui_screen_controller.h"
 

@@ -7,9 +7,9 @@
 //   daily->labelText = nameLabel;
 //
 // A press plays the click, starts a daily puzzle and shows "game".
-#include "platform/button.h"
-#include "platform/object.h"
-#include "platform/text.h"
+#include "platform/widgets/button.h"
+#include "platform/scene/object.h"
+#include "platform/widgets/text.h"
 
 namespace tilvora {
 

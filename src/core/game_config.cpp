@@ -7,8 +7,8 @@
 #include "board/board_file.h"
 #include "core/game_manager.h"
 #include "core/utilities.h"
-#include "platform/files.h"
-#include "platform/resources.h"
+#include "platform/device/files.h"
+#include "platform/device/resources.h"
 
 namespace tilvora {
 

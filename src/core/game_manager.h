@@ -32,8 +32,8 @@
 #include "board/word_board.h"
 #include "core/ordered_map.h"
 #include "core/utilities.h"
-#include "platform/date_time.h"
-#include "platform/json_reader.h"
+#include "platform/device/date_time.h"
+#include "platform/device/json_reader.h"
 #include "playfield/object_pool.h"
 #include "ui/singleton_component.h"
 

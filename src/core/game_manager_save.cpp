@@ -14,8 +14,8 @@
 #include "core/save_writer.h"
 #include "localisation/selected_language.h"
 #include "localisation/translation_manager.h"
-#include "platform/engine.h"
-#include "platform/files.h"
+#include "platform/engine/engine.h"
+#include "platform/device/files.h"
 
 namespace tilvora {
 

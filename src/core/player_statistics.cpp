@@ -6,8 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include "base/log.h"
-#include "platform/engine.h"
-#include "platform/files.h"
+#include "platform/engine/engine.h"
+#include "platform/device/files.h"
 
 namespace tilvora {
 

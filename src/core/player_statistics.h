@@ -17,7 +17,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/date_time.h"
+#include "platform/device/date_time.h"
 #include "ui/singleton_component.h"
 
 namespace tilvora {

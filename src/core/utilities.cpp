@@ -4,7 +4,7 @@
 
 #include "board/board_file.h"
 #include "localisation/selected_language.h"
-#include "platform/resources.h"
+#include "platform/device/resources.h"
 
 namespace tilvora {
 

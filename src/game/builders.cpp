@@ -4,14 +4,14 @@
 #include <cmath>
 
 #include "game/theme.h"
-#include "platform/button.h"
-#include "platform/game_object.h"
-#include "platform/engine.h"
-#include "platform/graphic.h"
-#include "platform/rect_transform.h"
-#include "platform/scene.h"
-#include "platform/text.h"
-#include "platform/text_measure.h"
+#include "platform/widgets/button.h"
+#include "platform/scene/game_object.h"
+#include "platform/engine/engine.h"
+#include "platform/widgets/graphic.h"
+#include "platform/scene/rect_transform.h"
+#include "platform/scene/scene.h"
+#include "platform/widgets/text.h"
+#include "platform/device/text_measure.h"
 
 namespace tilvora::build {
 

@@ -17,7 +17,7 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/ui_types.h"
+#include "platform/device/ui_types.h"
 
 namespace tilvora {
 

@@ -8,7 +8,7 @@
 
 #include "core/player_statistics.h"
 #include "game/game_scene.h"
-#include "platform/files.h"
+#include "platform/device/files.h"
 
 namespace tilvora {
 

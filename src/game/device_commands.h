@@ -8,7 +8,7 @@
 //   expect novibration           nothing was felt since the previous check
 //   expect stats KEY VALUE       stats.json on disk: KEY's value is VALUE
 //                                (levelsByCategory.Animals reaches into an object)
-#include "platform/script.h"
+#include "platform/script/script.h"
 #include "platform/services/clipboard.h"
 #include "platform/services/vibration.h"
 

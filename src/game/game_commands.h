@@ -38,8 +38,8 @@
 
 #include <glm/vec2.hpp>
 
-#include "platform/audio.h"
-#include "platform/script.h"
+#include "platform/device/audio.h"
+#include "platform/script/script.h"
 
 namespace tilvora {
 

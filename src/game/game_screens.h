@@ -16,7 +16,7 @@
 //             RewardedVideoPanel (RewardedInfoText, WatchVideoButton, NoVideoButton)
 //   complete  CompleteOverlay, CompleteCard, CompleteIcon, CompleteCategoryName,
 //             CompleteLevelText, CompletedText, PlusOneHint (PlusOneHintText)
-#include "platform/button.h"
+#include "platform/widgets/button.h"
 
 namespace tilvora {
 

@@ -13,9 +13,9 @@
 #include "game/game_commands.h"
 #include "game/game_scene.h"
 #include "game/theme.h"
-#include "platform/engine.h"
-#include "platform/notification_scheduler.h"
-#include "platform/options.h"
+#include "platform/engine/engine.h"
+#include "platform/services/notification_scheduler.h"
+#include "platform/engine/options.h"
 #include "platform/sdl/app.h"
 
 namespace {
@@ -50,7 +50,7 @@ int RunGame(int argc, char** argv, bool& windowed) {
     if (auto exitCode = ParseGameOptions(argc, argv, options, gameOptions)) return *exitCode;
     windowed = !options.headless;
     // --list-notifications prints the pending reminders and stops.
-    if (options.listNotifications) return tilvora::PrintPendingNotifications(options, std::cout);
+    if (options.listNotifications) return tilvora::PrintPendingNotifications(options.dataDir, options.now, std::cout);
     tilvora::Engine engine(tilvora::EngineConfig::FromOptions(options));
     tilvora::sdl::SdlApp app(engine, options);
     if (!app.Start()) return 1;

@@ -21,7 +21,7 @@
 // A failure ends the script with the seed, the step, what broke and the last actions;
 // the same seed on a fresh data folder replays it exactly (the headless clock, the
 // engine's random source and the advert client are all seeded).
-#include "platform/script.h"
+#include "platform/script/script.h"
 
 namespace tilvora {
 

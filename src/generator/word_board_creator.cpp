@@ -5,7 +5,7 @@
 #include "base/log.h"
 #include "base/text.h"
 #include "generator/placement.h"
-#include "platform/random.h"
+#include "platform/device/random.h"
 
 namespace tilvora {
 namespace {

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "board/word_board.h"
-#include "platform/object.h"
+#include "platform/scene/object.h"
 
 namespace tilvora {
 

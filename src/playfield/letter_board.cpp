@@ -5,9 +5,9 @@
 
 #include "base/log.h"
 #include "base/text.h"
-#include "platform/engine.h"
-#include "platform/layout_groups.h"
-#include "platform/scene.h"
+#include "platform/engine/engine.h"
+#include "platform/widgets/layout_groups.h"
+#include "platform/scene/scene.h"
 #include "playfield/selection_line.h"
 #include "services/audio_controller.h"
 #include "services/haptics_controller.h"

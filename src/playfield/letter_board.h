@@ -32,12 +32,12 @@
 #include <glm/glm.hpp>
 
 #include "board/board_state.h"
-#include "platform/canvas.h"
-#include "platform/event.h"
-#include "platform/event_system.h"
-#include "platform/graphic.h"
-#include "platform/rect_transform.h"
-#include "platform/routine.h"
+#include "platform/widgets/canvas.h"
+#include "platform/scene/event.h"
+#include "platform/widgets/event_system.h"
+#include "platform/widgets/graphic.h"
+#include "platform/scene/rect_transform.h"
+#include "platform/scene/routine.h"
 #include "playfield/letter_tile.h"
 #include "playfield/object_pool.h"
 

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "base/text.h"
-#include "platform/game_object.h"
-#include "platform/transform.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/transform.h"
 #include "ui/tween.h"
 
 namespace tilvora {

@@ -13,9 +13,9 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/graphic.h"
-#include "platform/object.h"
-#include "platform/text.h"
+#include "platform/widgets/graphic.h"
+#include "platform/scene/object.h"
+#include "platform/widgets/text.h"
 
 namespace tilvora {
 

@@ -1,7 +1,7 @@
 #include "playfield/object_pool.h"
 
 #include "base/log.h"
-#include "platform/scene.h"
+#include "platform/scene/scene.h"
 
 namespace tilvora {
 

@@ -15,7 +15,7 @@
 // it, the next GetObject returns the same object again.
 #include <vector>
 
-#include "platform/game_object.h"
+#include "platform/scene/game_object.h"
 
 namespace tilvora {
 

@@ -25,7 +25,7 @@
 #include <vector>
 
 #include "board/board_state.h"
-#include "platform/rect_transform.h"
+#include "platform/scene/rect_transform.h"
 #include "playfield/letter_tile.h"
 #include "playfield/object_pool.h"
 #include "ui/tween.h"

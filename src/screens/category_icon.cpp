@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "platform/game_object.h"
-#include "platform/graphic.h"
-#include "platform/text.h"
+#include "platform/scene/game_object.h"
+#include "platform/widgets/graphic.h"
+#include "platform/widgets/text.h"
 
 namespace tilvora {
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/ui_types.h"
+#include "platform/device/ui_types.h"
 
 namespace tilvora {
 

@@ -4,9 +4,9 @@
 // opens the language screen and "TilvoraPRO" opens the paid edition's store page.
 #include <string>
 
-#include "platform/graphic.h"
-#include "platform/rect_transform.h"
-#include "platform/text.h"
+#include "platform/widgets/graphic.h"
+#include "platform/scene/rect_transform.h"
+#include "platform/widgets/text.h"
 
 namespace tilvora {
 

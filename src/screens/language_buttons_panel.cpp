@@ -1,6 +1,6 @@
 #include "screens/language_buttons_panel.h"
 
-#include "platform/scene.h"
+#include "platform/scene/scene.h"
 
 namespace tilvora {
 

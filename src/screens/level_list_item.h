@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/canvas.h"
-#include "platform/graphic.h"
-#include "platform/text.h"
+#include "platform/widgets/canvas.h"
+#include "platform/widgets/graphic.h"
+#include "platform/widgets/text.h"
 
 namespace tilvora {
 

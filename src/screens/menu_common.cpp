@@ -1,6 +1,6 @@
 #include "screens/menu_common.h"
 
-#include "platform/scroll_rect.h"
+#include "platform/widgets/scroll_rect.h"
 #include "services/audio_controller.h"
 
 namespace tilvora {

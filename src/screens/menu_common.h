@@ -7,7 +7,7 @@
 
 #include "base/log.h"
 #include "localisation/translation_manager.h"
-#include "platform/graphic.h"
+#include "platform/widgets/graphic.h"
 #include "playfield/object_pool.h"
 
 namespace tilvora {

@@ -3,7 +3,7 @@
 #include "base/text.h"
 #include "core/game_manager.h"
 #include "localisation/translation_manager.h"
-#include "platform/routine.h"
+#include "platform/scene/routine.h"
 
 namespace tilvora {
 

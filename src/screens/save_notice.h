@@ -8,8 +8,8 @@
 // `workingColor` tint `background` for the two kinds of notice.
 #include <cstdint>
 
-#include "platform/graphic.h"
-#include "platform/text.h"
+#include "platform/widgets/graphic.h"
+#include "platform/widgets/text.h"
 
 namespace tilvora {
 

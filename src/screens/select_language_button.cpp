@@ -1,7 +1,7 @@
 #include "screens/select_language_button.h"
 
 #include "localisation/selected_language.h"
-#include "platform/scene.h"
+#include "platform/scene/scene.h"
 #include "ui/ui_screen_controller.h"
 
 namespace tilvora {

@@ -8,8 +8,8 @@
 //   b->Setup(LangWithAbbr("German", "Deutsche", "de"));   // marks itself when "de" is selected
 #include <string>
 
-#include "platform/button.h"
-#include "platform/text.h"
+#include "platform/widgets/button.h"
+#include "platform/widgets/text.h"
 
 namespace tilvora {
 

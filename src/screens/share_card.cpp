@@ -3,7 +3,7 @@
 #include "base/log.h"
 #include "base/text.h"
 #include "localisation/translation_manager.h"
-#include "platform/game_object.h"
+#include "platform/scene/game_object.h"
 #include "screens/menu_common.h"
 
 namespace tilvora {

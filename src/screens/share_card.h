@@ -11,8 +11,8 @@
 
 #include "core/player_statistics.h"
 #include "platform/services/clipboard.h"
-#include "platform/text.h"
-#include "platform/object.h"
+#include "platform/widgets/text.h"
+#include "platform/scene/object.h"
 
 namespace tilvora {
 

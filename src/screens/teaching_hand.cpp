@@ -5,8 +5,8 @@
 
 #include "board/acceptance.h"
 #include "core/game_manager.h"
-#include "platform/engine.h"
-#include "platform/transform.h"
+#include "platform/engine/engine.h"
+#include "platform/scene/transform.h"
 #include "ui/ui_screen_controller.h"
 
 namespace tilvora {

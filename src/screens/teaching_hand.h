@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/object.h"
+#include "platform/scene/object.h"
 #include "playfield/letter_board.h"
 
 namespace tilvora {

@@ -4,7 +4,7 @@
 #include "core/game_manager.h"
 #include "core/utilities.h"
 #include "localisation/translation_manager.h"
-#include "platform/engine.h"
+#include "platform/engine/engine.h"
 #include "screens/menu_common.h"
 #include "ui/ui_screen_controller.h"
 

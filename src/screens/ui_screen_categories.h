@@ -5,8 +5,8 @@
 // back to its top.
 #include <memory>
 
-#include "platform/scroll_rect.h"
-#include "platform/text.h"
+#include "platform/widgets/scroll_rect.h"
+#include "platform/widgets/text.h"
 #include "playfield/object_pool.h"
 #include "screens/category_list_item.h"
 #include "ui/ui_screen.h"

@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/scroll_rect.h"
-#include "platform/text.h"
+#include "platform/widgets/scroll_rect.h"
+#include "platform/widgets/text.h"
 #include "playfield/object_pool.h"
 #include "screens/level_list_item.h"
 #include "ui/ui_screen.h"

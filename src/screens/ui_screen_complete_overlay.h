@@ -4,8 +4,8 @@
 // the completion earned a hint, the plus-one-hint note. Its data is that flag (bool).
 #include <any>
 
-#include "platform/graphic.h"
-#include "platform/text.h"
+#include "platform/widgets/graphic.h"
+#include "platform/widgets/text.h"
 #include "ui/ui_screen.h"
 
 namespace tilvora {

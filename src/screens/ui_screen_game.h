@@ -11,9 +11,9 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/animator.h"
-#include "platform/graphic.h"
-#include "platform/text.h"
+#include "platform/scene/animator.h"
+#include "platform/widgets/graphic.h"
+#include "platform/widgets/text.h"
 #include "ui/ui_screen.h"
 #include "ui/ui_screen_controller.h"
 

@@ -7,7 +7,7 @@
 #include "core/game_manager.h"
 #include "core/utilities.h"
 #include "localisation/translation_manager.h"
-#include "platform/engine.h"
+#include "platform/engine/engine.h"
 #include "ui/ui_screen_controller.h"
 
 namespace tilvora {

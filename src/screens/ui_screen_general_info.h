@@ -5,8 +5,8 @@
 // five stars, opens the store page. Once rated the screen shows a thanks text instead.
 #include <vector>
 
-#include "platform/button.h"
-#include "platform/text.h"
+#include "platform/widgets/button.h"
+#include "platform/widgets/text.h"
 #include "screens/menu_common.h"
 #include "ui/ui_screen.h"
 

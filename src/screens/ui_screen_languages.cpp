@@ -4,7 +4,7 @@
 
 #include "core/game_manager.h"
 #include "localisation/selected_language.h"
-#include "platform/engine.h"
+#include "platform/engine/engine.h"
 #include "screens/menu_common.h"
 #include "services/notification_controller.h"
 

@@ -6,7 +6,7 @@
 #include "base/text.h"
 #include "core/game_manager.h"
 #include "core/player_statistics.h"
-#include "platform/engine.h"
+#include "platform/engine/engine.h"
 #include "core/utilities.h"
 #include "localisation/translation_manager.h"
 #include "screens/category_icon.h"

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/button.h"
-#include "platform/text.h"
+#include "platform/widgets/button.h"
+#include "platform/widgets/text.h"
 #include "screens/menu_common.h"
 #include "screens/share_card.h"
 #include "ui/progress_ring.h"

@@ -7,8 +7,8 @@
 #include "core/game_manager.h"
 #include "core/player_statistics.h"
 #include "localisation/translation_manager.h"
-#include "platform/engine.h"
-#include "platform/rect_transform.h"
+#include "platform/engine/engine.h"
+#include "platform/scene/rect_transform.h"
 #include "screens/menu_common.h"
 #include "ui/ui_screen_controller.h"
 

@@ -6,8 +6,8 @@
 // daily puzzle is done, a share button opens the share card's line on the clipboard.
 #include <vector>
 
-#include "platform/graphic.h"
-#include "platform/text.h"
+#include "platform/widgets/graphic.h"
+#include "platform/widgets/text.h"
 #include "screens/share_card.h"
 #include "ui/ui_screen.h"
 

@@ -8,11 +8,11 @@
 #include "base/log.h"
 #include "base/text.h"
 #include "localisation/translation_manager.h"
-#include "platform/button.h"
-#include "platform/game_object.h"
-#include "platform/graphic.h"
-#include "platform/json_reader.h"
-#include "platform/resources.h"
+#include "platform/widgets/button.h"
+#include "platform/scene/game_object.h"
+#include "platform/widgets/graphic.h"
+#include "platform/device/json_reader.h"
+#include "platform/device/resources.h"
 
 namespace tilvora {
 

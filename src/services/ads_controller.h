@@ -37,7 +37,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/ad_client.h"
+#include "platform/services/ad_client.h"
 #include "ui/banner_ads.h"
 #include "ui/singleton_component.h"
 

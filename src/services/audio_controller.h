@@ -16,8 +16,8 @@
 #include <functional>
 #include <string>
 
-#include "platform/audio.h"
-#include "platform/game_object.h"
+#include "platform/device/audio.h"
+#include "platform/scene/game_object.h"
 #include "ui/singleton_component.h"
 
 namespace tilvora {

@@ -3,9 +3,9 @@
 #include <climits>
 
 #include "localisation/translation_manager.h"
-#include "platform/application.h"
-#include "platform/engine.h"
-#include "platform/random.h"
+#include "platform/device/application.h"
+#include "platform/engine/engine.h"
+#include "platform/device/random.h"
 
 namespace tilvora {
 

@@ -13,7 +13,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/notification_scheduler.h"
+#include "platform/services/notification_scheduler.h"
 #include "ui/singleton_component.h"
 
 namespace tilvora {

@@ -11,7 +11,7 @@
 //
 // The registration is a handle: it reads as absent once the registered component is
 // destroyed. Only scene components can be registered.
-#include "platform/object.h"
+#include "platform/scene/object.h"
 
 namespace tilvora {
 

@@ -8,7 +8,7 @@
 //   float ww = ui::WorldWidth();                  // 2 * size * aspect of the main camera
 //
 // The main camera is the first enabled camera marked `isMain` that became active.
-#include "platform/object.h"
+#include "platform/scene/object.h"
 
 namespace tilvora {
 

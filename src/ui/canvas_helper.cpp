@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/engine.h"
+#include "platform/engine/engine.h"
 #include "ui/ui_utilities.h"
 
 namespace tilvora {

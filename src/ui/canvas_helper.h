@@ -18,9 +18,9 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/canvas.h"
-#include "platform/event.h"
-#include "platform/rect_transform.h"
+#include "platform/widgets/canvas.h"
+#include "platform/scene/event.h"
+#include "platform/scene/rect_transform.h"
 
 namespace tilvora {
 

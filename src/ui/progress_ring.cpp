@@ -6,9 +6,9 @@
 #include <string>
 
 #include "base/log.h"
-#include "platform/canvas.h"
-#include "platform/graphic.h"
-#include "platform/scene.h"
+#include "platform/widgets/canvas.h"
+#include "platform/widgets/graphic.h"
+#include "platform/scene/scene.h"
 
 namespace tilvora {
 

@@ -11,8 +11,8 @@
 // hidden and at 0 it fills its half), `percentText` the label.
 #include <cstdint>
 
-#include "platform/rect_transform.h"
-#include "platform/text.h"
+#include "platform/scene/rect_transform.h"
+#include "platform/widgets/text.h"
 
 namespace tilvora {
 

@@ -18,7 +18,7 @@
 
 #include "base/log.h"
 #include "base/text.h"
-#include "platform/object.h"
+#include "platform/scene/object.h"
 
 namespace tilvora {
 

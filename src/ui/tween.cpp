@@ -6,10 +6,10 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "base/log.h"
-#include "platform/engine.h"
-#include "platform/graphic.h"
-#include "platform/rect_transform.h"
-#include "platform/text.h"
+#include "platform/engine/engine.h"
+#include "platform/widgets/graphic.h"
+#include "platform/scene/rect_transform.h"
+#include "platform/widgets/text.h"
 #include "ui/ui_utilities.h"
 
 namespace tilvora {

@@ -26,8 +26,8 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/object.h"
-#include "platform/ui_types.h"
+#include "platform/scene/object.h"
+#include "platform/device/ui_types.h"
 
 namespace tilvora {
 

@@ -1,8 +1,8 @@
 #include "ui/ui_screen.h"
 
-#include "platform/graphic.h"
-#include "platform/layout_groups.h"
-#include "platform/scene.h"
+#include "platform/widgets/graphic.h"
+#include "platform/widgets/layout_groups.h"
+#include "platform/scene/scene.h"
 
 namespace tilvora {
 

@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/rect_transform.h"
+#include "platform/scene/rect_transform.h"
 #include "ui/banner_ads.h"
 
 namespace tilvora {

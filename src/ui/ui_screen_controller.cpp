@@ -5,8 +5,8 @@
 
 #include "base/log.h"
 #include "localisation/selected_language.h"
-#include "platform/canvas.h"
-#include "platform/engine.h"
+#include "platform/widgets/canvas.h"
+#include "platform/engine/engine.h"
 #include "ui/ui_utilities.h"
 
 namespace tilvora {

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "base/log.h"
-#include "platform/engine.h"
+#include "platform/engine/engine.h"
 #include "ui/camera.h"
 #include "ui/canvas_helper.h"
 

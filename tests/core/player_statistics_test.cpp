@@ -9,8 +9,8 @@
 
 #include "../temp_dir.h"
 #include "base/log.h"
-#include "platform/engine.h"
-#include "platform/files.h"
+#include "platform/engine/engine.h"
+#include "platform/device/files.h"
 
 namespace tilvora {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "core_scene.h"
 #include "localisation/selected_language.h"
-#include "platform/resources.h"
+#include "platform/device/resources.h"
 
 namespace tilvora {
 namespace {

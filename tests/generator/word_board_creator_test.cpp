@@ -8,8 +8,8 @@
 #include "board/board_check.h"
 #include "board/board_file.h"
 #include "generator/placement.h"
-#include "platform/engine.h"
-#include "platform/game_object.h"
+#include "platform/engine/engine.h"
+#include "platform/scene/game_object.h"
 
 namespace tilvora {
 namespace {

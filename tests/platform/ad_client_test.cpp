@@ -1,4 +1,4 @@
-#include "platform/ad_client.h"
+#include "platform/services/ad_client.h"
 
 #include <gtest/gtest.h>
 
@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "base/log.h"
-#include "platform/button.h"
-#include "platform/engine.h"
-#include "platform/json_reader.h"
-#include "platform/text.h"
+#include "platform/widgets/button.h"
+#include "platform/engine/engine.h"
+#include "platform/device/json_reader.h"
+#include "platform/widgets/text.h"
 
 namespace tilvora {
 namespace {

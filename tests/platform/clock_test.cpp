@@ -1,9 +1,9 @@
-#include "platform/clock.h"
+#include "platform/device/clock.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/date_time.h"
-#include "platform/engine.h"
+#include "platform/device/date_time.h"
+#include "platform/engine/engine.h"
 
 namespace tilvora {
 namespace {

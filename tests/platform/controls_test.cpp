@@ -5,11 +5,11 @@
 
 #include "base/log.h"
 #include "fixture.h"
-#include "platform/animator.h"
-#include "platform/button.h"
-#include "platform/canvas.h"
-#include "platform/draw_list.h"
-#include "platform/scroll_rect.h"
+#include "platform/scene/animator.h"
+#include "platform/widgets/button.h"
+#include "platform/widgets/canvas.h"
+#include "platform/widgets/draw_list.h"
+#include "platform/widgets/scroll_rect.h"
 
 namespace tilvora {
 namespace {

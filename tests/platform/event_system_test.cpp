@@ -1,4 +1,4 @@
-#include "platform/event_system.h"
+#include "platform/widgets/event_system.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "fixture.h"
-#include "platform/button.h"
+#include "platform/widgets/button.h"
 
 namespace tilvora {
 namespace {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "base/log.h"
-#include "platform/files.h"
+#include "platform/device/files.h"
 #include "temp_dir.h"
 
 namespace tilvora {

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/canvas.h"
-#include "platform/engine.h"
-#include "platform/graphic.h"
-#include "platform/rect_transform.h"
+#include "platform/widgets/canvas.h"
+#include "platform/engine/engine.h"
+#include "platform/widgets/graphic.h"
+#include "platform/scene/rect_transform.h"
 
 namespace tilvora::testing {
 

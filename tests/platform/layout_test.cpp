@@ -1,4 +1,4 @@
-#include "platform/layout_groups.h"
+#include "platform/widgets/layout_groups.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/notification_scheduler.h"
+#include "platform/services/notification_scheduler.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -10,9 +10,9 @@
 #include <string>
 
 #include "base/log.h"
-#include "platform/clock.h"
-#include "platform/files.h"
-#include "platform/options.h"
+#include "platform/device/clock.h"
+#include "platform/device/files.h"
+#include "platform/engine/options.h"
 #include "temp_dir.h"
 
 namespace tilvora {
@@ -171,7 +171,7 @@ TEST_F(NotificationSchedulerTest, TheListingPrintsThePendingOnesWithLocalFireTim
     options.dataDir = dir.string();
     options.now = "2024-03-01T12:00:00";
     std::ostringstream out;
-    EXPECT_EQ(PrintPendingNotifications(options, out), 0);
+    EXPECT_EQ(PrintPendingNotifications(options.dataDir, options.now, out), 0);
     const std::string text = out.str();
     EXPECT_NE(text.find("2 pending notifications in " + file.string()), std::string::npos) << text;
     EXPECT_NE(text.find("2024-03-04 12:00:00  id 77  TILVORA: We missed you!"), std::string::npos) << text;
@@ -179,7 +179,7 @@ TEST_F(NotificationSchedulerTest, TheListingPrintsThePendingOnesWithLocalFireTim
 
     options.now = "2024-06-01T12:00:00";
     std::ostringstream later;
-    PrintPendingNotifications(options, later);
+    PrintPendingNotifications(options.dataDir, options.now, later);
     EXPECT_NE(later.str().find("No pending notifications"), std::string::npos) << later.str();
 
     if (oldTz)

@@ -1,4 +1,4 @@
-#include "platform/routine.h"
+#include "platform/scene/routine.h"
 
 #include <gtest/gtest.h>
 

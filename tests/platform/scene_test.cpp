@@ -4,7 +4,7 @@
 
 #include "base/log.h"
 #include "fixture.h"
-#include "platform/text.h"
+#include "platform/widgets/text.h"
 
 namespace tilvora {
 namespace {

@@ -8,12 +8,12 @@
 #include <string>
 
 #include "base/log.h"
-#include "platform/application.h"
-#include "platform/engine.h"
-#include "platform/files.h"
-#include "platform/paths.h"
-#include "platform/preferences.h"
-#include "platform/resources.h"
+#include "platform/device/application.h"
+#include "platform/engine/engine.h"
+#include "platform/device/files.h"
+#include "platform/device/paths.h"
+#include "platform/device/preferences.h"
+#include "platform/device/resources.h"
 #include "temp_dir.h"
 
 namespace tilvora {

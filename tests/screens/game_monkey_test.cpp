@@ -5,7 +5,7 @@
 
 #include "base/log.h"
 #include "game/game_commands.h"
-#include "platform/script.h"
+#include "platform/script/script.h"
 #include "screens/game_scene_fixture.h"
 
 namespace tilvora {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "localisation/translation_manager.h"
-#include "platform/notification_scheduler.h"
+#include "platform/services/notification_scheduler.h"
 #include "screens/game_scene_fixture.h"
 
 namespace tilvora {

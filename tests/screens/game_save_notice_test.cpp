@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "platform/files.h"
+#include "platform/device/files.h"
 #include "screens/game_scene_fixture.h"
 #include "screens/save_notice.h"
 

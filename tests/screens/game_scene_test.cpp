@@ -9,7 +9,7 @@
 
 #include "game/game_scene.h"
 #include "game/theme.h"
-#include "platform/text.h"
+#include "platform/widgets/text.h"
 #include "screens/category_icon.h"
 #include "screens/game_scene_fixture.h"
 

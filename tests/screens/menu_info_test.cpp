@@ -1,6 +1,6 @@
 // The information screen: rating with stars, the thanks once rated, and the links.
 #include "menu_scene.h"
-#include "platform/button.h"
+#include "platform/widgets/button.h"
 #include "screens/ui_screen_general_info.h"
 
 namespace tilvora::test {

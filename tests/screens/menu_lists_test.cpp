@@ -1,7 +1,7 @@
 // The category and level lists: what each language offers, the entries' lines and
 // marks, the locking rule, and the scrolling.
 #include "menu_scene.h"
-#include "platform/scroll_rect.h"
+#include "platform/widgets/scroll_rect.h"
 #include "screens/category_list_item.h"
 #include "screens/level_list_item.h"
 

@@ -1,14 +1,14 @@
-#include "platform/script.h"
+#include "platform/script/script.h"
 
 #include <gtest/gtest.h>
 
 #include "base/log.h"
-#include "platform/button.h"
-#include "platform/canvas.h"
-#include "platform/engine.h"
-#include "platform/graphic.h"
-#include "platform/rect_transform.h"
-#include "platform/text.h"
+#include "platform/widgets/button.h"
+#include "platform/widgets/canvas.h"
+#include "platform/engine/engine.h"
+#include "platform/widgets/graphic.h"
+#include "platform/scene/rect_transform.h"
+#include "platform/widgets/text.h"
 
 namespace tilvora {
 namespace {

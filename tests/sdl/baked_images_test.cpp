@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/graphic.h"
+#include "platform/widgets/graphic.h"
 #include "platform/sdl/picture_textures.h"
 #include "platform/sdl/renderer.h"
 #include "platform/sdl/text_cache.h"

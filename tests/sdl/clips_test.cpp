@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "base/log.h"
-#include "platform/audio.h"
+#include "platform/device/audio.h"
 #include "platform/sdl/sdl_audio.h"
 
 namespace tilvora::sdl {

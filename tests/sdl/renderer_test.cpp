@@ -9,10 +9,10 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/graphic.h"
+#include "platform/widgets/graphic.h"
 #include "platform/sdl/picture_textures.h"
 #include "platform/sdl/text_cache.h"
-#include "platform/text.h"
+#include "platform/widgets/text.h"
 
 namespace tilvora::sdl {
 namespace {

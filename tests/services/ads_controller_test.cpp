@@ -7,9 +7,9 @@
 #include <thread>
 
 #include "base/log.h"
-#include "platform/button.h"
-#include "platform/graphic.h"
-#include "platform/resources.h"
+#include "platform/widgets/button.h"
+#include "platform/widgets/graphic.h"
+#include "platform/device/resources.h"
 #include "ui/scene_fixture.h"
 #include "ui/ui_screen.h"
 

@@ -11,7 +11,7 @@
 
 #include "localisation/selected_language.h"
 #include "localisation/translation_manager.h"
-#include "platform/engine.h"
+#include "platform/engine/engine.h"
 #include "temp_dir.h"
 
 namespace tilvora {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "base/log.h"
-#include "platform/rect_transform.h"
-#include "platform/text.h"
+#include "platform/scene/rect_transform.h"
+#include "platform/widgets/text.h"
 #include "scene_fixture.h"
 
 namespace tilvora {

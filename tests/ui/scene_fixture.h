@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "localisation/selected_language.h"
-#include "platform/canvas.h"
-#include "platform/engine.h"
+#include "platform/widgets/canvas.h"
+#include "platform/engine/engine.h"
 #include "ui/canvas_helper.h"
 
 namespace tilvora::test {

@@ -6,9 +6,9 @@
 #include <glm/gtc/quaternion.hpp>
 #include <gtest/gtest.h>
 
-#include "platform/graphic.h"
-#include "platform/rect_transform.h"
-#include "platform/text.h"
+#include "platform/widgets/graphic.h"
+#include "platform/scene/rect_transform.h"
+#include "platform/widgets/text.h"
 #include "scene_fixture.h"
 #include "ui/ui_utilities.h"
 

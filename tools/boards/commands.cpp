@@ -20,7 +20,7 @@
 #include "board/board_file.h"
 #include "boards/word_checks.h"
 #include "generator/word_board_creator.h"
-#include "platform/files.h"
+#include "platform/device/files.h"
 
 namespace tilvora::boards {
 namespace fs = std::filesystem;

@@ -10,8 +10,8 @@
 #include <SDL.h>
 
 #include "base/log.h"
-#include "platform/engine.h"
-#include "platform/paths.h"
+#include "platform/engine/engine.h"
+#include "platform/device/paths.h"
 #include "platform/sdl/device_services.h"
 #include "platform/sdl/golden.h"
 #include "platform/sdl/picture_textures.h"

@@ -24,13 +24,13 @@
 #include <memory>
 #include <string>
 
-#include "platform/audio.h"
-#include "platform/options.h"
-#include "platform/script.h"
+#include "platform/device/audio.h"
+#include "platform/engine/options.h"
+#include "platform/script/script.h"
 #include "platform/services/clipboard.h"
 #include "platform/services/vibration.h"
 #include "platform/sdl/pointer_tracker.h"
-#include "platform/ui_types.h"
+#include "platform/device/ui_types.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/audio.h"
+#include "platform/device/audio.h"
 
 namespace tilvora::sdl {
 namespace {

@@ -14,7 +14,7 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/event_system.h"
+#include "platform/widgets/event_system.h"
 
 namespace tilvora::sdl {
 

@@ -8,14 +8,14 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
-#include "platform/canvas.h"
-#include "platform/game_object.h"
-#include "platform/graphic.h"
-#include "platform/rect_transform.h"
+#include "platform/widgets/canvas.h"
+#include "platform/scene/game_object.h"
+#include "platform/widgets/graphic.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/sdl/baked_images.h"
 #include "platform/sdl/picture_textures.h"
 #include "platform/sdl/text_cache.h"
-#include "platform/text.h"
+#include "platform/widgets/text.h"
 
 namespace tilvora::sdl {
 namespace {

@@ -18,8 +18,8 @@
 #include <map>
 #include <memory>
 
-#include "platform/draw_list.h"
-#include "platform/ui_types.h"
+#include "platform/widgets/draw_list.h"
+#include "platform/device/ui_types.h"
 
 struct SDL_Renderer;
 

@@ -12,7 +12,7 @@
 #include <map>
 #include <string>
 
-#include "platform/audio.h"
+#include "platform/device/audio.h"
 #include "platform/sdl/clips.h"
 
 namespace tilvora::sdl {

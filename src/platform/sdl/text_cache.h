@@ -8,7 +8,7 @@
 #include <tuple>
 #include <vector>
 
-#include "platform/text_measure.h"
+#include "platform/device/text_measure.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;

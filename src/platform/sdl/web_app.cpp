@@ -6,9 +6,9 @@
 #include <string>
 #include <utility>
 
-#include "platform/application.h"
-#include "platform/engine.h"
-#include "platform/script.h"
+#include "platform/device/application.h"
+#include "platform/engine/engine.h"
+#include "platform/script/script.h"
 #include "platform/sdl/app.h"
 
 namespace tilvora::sdl::web {
