@@ -17,6 +17,42 @@ std::uint8_t ToByte(float v) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
 }
 
+// One block of a Raster: [x0, x1) x [y0, y1). With an exact sdf a block whose middle
+// lies clear of the edge is filled at once (every pixel centre is nearer the middle than
+// `reach`; a coverage is 0 beyond 0.5 outside and 1 beyond 0.5 inside, a pixel's margin
+// more against rounding); one that is not is split in four, down to 2 x 2 pixels, so
+// only the pixels next to the edge ask the sdf each.
+template <class Sdf>
+void RasterBlock(Bitmap& b, const Sdf& sdf, bool exact, int x0, int y0, int x1, int y1) {
+    const int width = b.width, height = b.height;
+    const int w = x1 - x0, h = y1 - y0;
+    if (exact && w * h > 1) {
+        const vec2 middle((x0 + x1) * 0.5f - width * 0.5f, height * 0.5f - (y0 + y1) * 0.5f);
+        const float reach = 0.5f * glm::length(vec2(w, h));
+        const float d = sdf(middle);
+        if (d - reach > 1.5f || d + reach < -1.5f) {
+            const std::uint8_t alpha = d > 0 ? 0 : 255;
+            for (int y = y0; y < y1; ++y)
+                for (int x = x0; x < x1; ++x) b.rgba[(y * width + x) * 4 + 3] = alpha;
+            return;
+        }
+        if (w > 2 || h > 2) {
+            const int mx = x0 + (w + 1) / 2, my = y0 + (h + 1) / 2;
+            RasterBlock(b, sdf, exact, x0, y0, mx, my);
+            if (mx < x1) RasterBlock(b, sdf, exact, mx, y0, x1, my);
+            if (my < y1) RasterBlock(b, sdf, exact, x0, my, mx, y1);
+            if (mx < x1 && my < y1) RasterBlock(b, sdf, exact, mx, my, x1, y1);
+            return;
+        }
+    }
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            vec2 p(x + 0.5f - width * 0.5f, height * 0.5f - (y + 0.5f));
+            b.rgba[(y * width + x) * 4 + 3] = ToByte(Coverage(sdf(p)));
+        }
+    }
+}
+
 // A white shape: colour stays white everywhere so filtering never darkens edges.
 // `sdf`: the signed distance in bitmap pixels of a point (centred, y up) to the shape's
 // edge, negative inside; a template so every pixel's call is inlined. `exact`: the sdf
@@ -31,33 +67,10 @@ Bitmap Raster(int width, int height, const Sdf& sdf, bool exact = false) {
     b.width = width;
     b.height = height;
     b.rgba.assign(static_cast<std::size_t>(width) * height * 4, 255);
-    constexpr int kBlock = 8;
-    for (int by = 0; by < height; by += kBlock) {
-        const int y1 = std::min(by + kBlock, height);
-        for (int bx = 0; bx < width; bx += kBlock) {
-            const int x1 = std::min(bx + kBlock, width);
-            if (exact) {
-                // Every pixel centre of the block is nearer its middle than `reach`; a
-                // coverage is 0 beyond 0.5 outside and 1 beyond 0.5 inside (a pixel's
-                // margin more, against rounding).
-                const vec2 middle((bx + x1) * 0.5f - width * 0.5f, height * 0.5f - (by + y1) * 0.5f);
-                const float reach = 0.5f * glm::length(vec2(x1 - bx, y1 - by));
-                const float d = sdf(middle);
-                if (d - reach > 1.5f || d + reach < -1.5f) {
-                    const std::uint8_t alpha = d > 0 ? 0 : 255;
-                    for (int y = by; y < y1; ++y)
-                        for (int x = bx; x < x1; ++x) b.rgba[(y * width + x) * 4 + 3] = alpha;
-                    continue;
-                }
-            }
-            for (int y = by; y < y1; ++y) {
-                for (int x = bx; x < x1; ++x) {
-                    vec2 p(x + 0.5f - width * 0.5f, height * 0.5f - (y + 0.5f));
-                    b.rgba[(y * width + x) * 4 + 3] = ToByte(Coverage(sdf(p)));
-                }
-            }
-        }
-    }
+    constexpr int kBlock = 32;
+    for (int by = 0; by < height; by += kBlock)
+        for (int bx = 0; bx < width; bx += kBlock)
+            RasterBlock(b, sdf, exact, bx, by, std::min(bx + kBlock, width), std::min(by + kBlock, height));
     return b;
 }
 
