@@ -66,14 +66,14 @@ protected:
         return config;
     }
 
-    // Builds the scene (after writing `saveText` as save.dat, when given) and runs the
-    // first frames.
-    void Build(const std::string& saveText = {}) {
+    // Builds the scene (after writing `saveText` as save.dat, when given, and with the
+    // --ads text `ads`) and runs the first frames.
+    void Build(const std::string& saveText = {}, const std::string& ads = "off") {
         ASSERT_TRUE(std::filesystem::exists(FixtureContentDir() / "categories.json"))
             << "the fixture content is missing; CTest sets TILVORA_SOURCE_DIR";
         if (!saveText.empty()) std::ofstream(dataDir_ / "save.dat", std::ios::binary) << saveText;
         GameSceneOptions options;
-        options.ads = "off";
+        options.ads = ads;
         scene_ = BuildGameScene(engine_, audio_, options);
         Frames(2);
     }
