@@ -17,6 +17,7 @@
 //   gm->showInterstitialAd = [](std::function<void()> closed) {
 //       return AdsController::Instance()->ShowInterstitialAd(std::move(closed));
 //   };
+// (The example is compiled by tests/core/header_examples_test.cpp.)
 //
 // It registers itself as the screens' BannerAds (ui/banner_ads.h) when it wakes, so the
 // screen base builds banner strips and asks for banners.

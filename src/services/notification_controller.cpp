@@ -19,11 +19,11 @@ NotificationScheduler& NotificationController::Scheduler() {
 }
 
 void NotificationController::CreateNotifications() {
-    NotificationScheduler& s = Scheduler();
-    s.CancelAllNotifications();
     const std::string title(TranslationManager::TITLE);
     const std::string message = TranslationManager::Get(TranslationManager::NOTIFICATION_MESSAGE);
-    for (int days : kReminderDays) s.ScheduleNotification(CreateCustomNotification(TimeSpan::FromDays(days), title, message));
+    std::vector<NotificationRequest> reminders;
+    for (int days : kReminderDays) reminders.push_back(CreateCustomNotification(TimeSpan::FromDays(days), title, message));
+    Scheduler().ReplaceAllNotifications(reminders);
 }
 
 NotificationRequest NotificationController::CreateCustomNotification(TimeSpan delay, const std::string& title,

@@ -12,6 +12,7 @@
 //   request.message = request.tickerText = "We missed you!";
 //   scheduler.ScheduleNotification(request);      // fires 3 days from the clock's now
 //   for (const auto& n : scheduler.Pending()) ...
+// (The example is compiled by tests/platform/header_examples_test.cpp.)
 //
 // A notification whose fire time has passed counts as delivered: it is no longer pending
 // and leaves the file with the next change. Fire times are kept as UTC milliseconds and
@@ -75,6 +76,10 @@ public:
     // Returns false (with an error logged) when the file could not be written; the
     // notification is pending for this run all the same.
     bool ScheduleNotification(const NotificationRequest& request);
+    // Cancels every pending notification and schedules `requests` in their place with one
+    // write of the file: the set is replaced whole, and a launch that schedules its
+    // reminders afresh writes (and syncs) the file once, not once a reminder.
+    bool ReplaceAllNotifications(const std::vector<NotificationRequest>& requests);
 
     // Still to fire, soonest first.
     std::vector<PendingNotification> Pending() const;
@@ -85,6 +90,7 @@ public:
     static std::vector<PendingNotification> Decode(std::string_view text, std::vector<int>* badLines = nullptr);
 
 private:
+    void Add(const NotificationRequest& request);
     bool Write();
     double NowUtcMs() const;
 
