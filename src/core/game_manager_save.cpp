@@ -180,7 +180,8 @@ SaveFile ReadSaveFile(const fs::path& path) {
     std::size_t end = body.size();
     while (end > 0 && (body[end - 1] == '\0' || IsSpace(body[end - 1]))) --end;
     if (end < body.size()) {
-        log::Warning("GameManager", "The save file {} has {} zero bytes or white space after its end; they are "
+        log::Warning("GameManager",
+                     "The save file {} has {} zero bytes or white space after its end; they are "
                      "read past.",
                      path.string(), body.size() - end);
         body = body.substr(0, end);
@@ -392,8 +393,8 @@ std::optional<fs::path> GameManager::SetAside(const fs::path& path, bool copyOnl
     std::error_code copyError;
     fs::copy_file(path, aside, fs::copy_options::none, copyError);
     if (copyError) {
-        log::Error("GameManager", "The save file {} could not be kept as {}: {}.", path.string(),
-                   aside.string(), (ec ? ec : copyError).message());
+        log::Error("GameManager", "The save file {} could not be kept as {}: {}.", path.string(), aside.string(),
+                   (ec ? ec : copyError).message());
         return std::nullopt;
     }
     return aside;
@@ -424,7 +425,8 @@ bool GameManager::LoadSave() {
     std::error_code ec;
     if (fs::is_symlink(path, ec)) {
         const fs::path target = fs::read_symlink(path, ec);
-        log::Warning("GameManager", "The save file {0} is a symbolic link to {1}: it is read, but the next save "
+        log::Warning("GameManager",
+                     "The save file {0} is a symbolic link to {1}: it is read, but the next save "
                      "puts a regular file in place of the link and never writes {1}.",
                      path.string(), target.string());
     }
@@ -437,7 +439,8 @@ bool GameManager::LoadSave() {
         case SaveFile::State::ReadFailed:
             // The content may be whole: only the system refused. Nothing may replace it this run.
             DisableSaving(SaveProblem::Unreadable, file.why);
-            log::Error("GameManager", "The save file {} could not be read ({}); it is left as it is and "
+            log::Error("GameManager",
+                       "The save file {} could not be read ({}); it is left as it is and "
                        "nothing is saved this run.",
                        path.string(), file.why);
             return ApplyPrevious(previous, "The save file could not be read");
@@ -446,7 +449,8 @@ bool GameManager::LoadSave() {
             if (!aside) {
                 // It stays the only copy of what it holds: nothing may replace it.
                 DisableSaving(SaveProblem::Unreadable, file.why);
-                log::Error("GameManager", "The save file {} cannot be read ({}) and could not be kept aside; "
+                log::Error("GameManager",
+                           "The save file {} cannot be read ({}) and could not be kept aside; "
                            "nothing is saved this run.",
                            path.string(), file.why);
                 return ApplyPrevious(previous, "The save file cannot be read");
@@ -575,7 +579,8 @@ std::function<bool(const std::string&)> GameManager::IsLevelKey() {
 void GameManager::MendFarOpeningTime() {
     const DateTime now = engine().clock().Now();
     if (nextDailyPuzzleAt_ - now <= TimeSpan::FromDays(kMaxDailyLeadDays)) return;
-    log::Warning("GameManager", "The daily puzzle was to open on {}, more than {} days from now: the clock was "
+    log::Warning("GameManager",
+                 "The daily puzzle was to open on {}, more than {} days from now: the clock was "
                  "far wrong when that was stored, so it opens at the next midnight.",
                  nextDailyPuzzleAt_.ToString("yyyy-MM-dd"), static_cast<int>(kMaxDailyLeadDays));
     nextDailyPuzzleAt_ = now.Date().AddDays(1);

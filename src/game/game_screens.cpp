@@ -180,10 +180,10 @@ Modal BuildModal(Scene& scene, GameObject* parent, const ModalNames& objectNames
 // eye while the player has no hints.
 void AddRewardVideoStates(Animator* animator) {
     animator->AddState(UIScreenGame::kIdleState, {.duration = 0.0f,
-                                                 .loop = false,
-                                                 .sample = [](GameObject& o, float) {
-                                                     o.transform()->SetLocalScale({1, 1, 1});
-                                                 }});
+                                                  .loop = false,
+                                                  .sample = [](GameObject& o, float) {
+                                                      o.transform()->SetLocalScale({1, 1, 1});
+                                                  }});
     animator->AddState(UIScreenGame::kRewardVideoState,
                        {.duration = 1.1f, .loop = true, .sample = [](GameObject& o, float t) {
                             float s = 1.0f + 0.09f * std::sin(t * 6.2831853f);

@@ -233,9 +233,7 @@ void AdsController::DestroyAd() {
 void AdsController::RegisterEventHandlers(const std::shared_ptr<RewardedAd>& ad) {
     std::weak_ptr<Inbox> inbox = inbox_;
     ad->OnAdPaid = [inbox](const AdValue& value) {
-        Post(inbox, [value] {
-            log::Info(log::kNoTag, "Rewarded ad paid {} {}.", value.value, value.currencyCode);
-        });
+        Post(inbox, [value] { log::Info(log::kNoTag, "Rewarded ad paid {} {}.", value.value, value.currencyCode); });
     };
     ad->OnAdImpressionRecorded = [inbox] {
         Post(inbox, [] { log::Info(log::kNoTag, "Rewarded ad recorded an impression."); });
@@ -335,9 +333,8 @@ void AdsController::RegisterEventHandlersInterstitial(const std::shared_ptr<Inte
     std::weak_ptr<Inbox> inbox = inbox_;
     std::weak_ptr<InterstitialAd> weak = ad;
     ad->OnAdPaid = [inbox](const AdValue& value) {
-        Post(inbox, [value] {
-            log::Info(log::kNoTag, "Interstitial ad paid {} {}.", value.value, value.currencyCode);
-        });
+        Post(inbox,
+             [value] { log::Info(log::kNoTag, "Interstitial ad paid {} {}.", value.value, value.currencyCode); });
     };
     ad->OnAdImpressionRecorded = [inbox] {
         Post(inbox, [] { log::Info(log::kNoTag, "Interstitial ad recorded an impression."); });

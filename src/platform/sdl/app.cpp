@@ -373,7 +373,8 @@ int SdlApp::Run() {
 int SdlApp::RunUntilDone() {
     if (!options_.script.empty()) {
         int status = script_->RunFile(options_.script);
-        if (status == 0) log::Info(log::kNoTag, "Script {} passed", options_.script);
+        if (status == 0)
+            log::Info(log::kNoTag, "Script {} passed", options_.script);
         else std::fprintf(stderr, "%s\n", script_->failure().c_str());
         return status;
     }

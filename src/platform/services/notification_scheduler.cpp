@@ -195,8 +195,8 @@ bool NotificationScheduler::Write() {
         copy += ".bad";
         std::filesystem::copy_file(file_, copy, std::filesystem::copy_options::overwrite_existing, ec);
         if (ec)
-            log::Warning("NotificationScheduler", "Could not keep a copy of the damaged {}: {}",
-                         file_.string(), ec.message());
+            log::Warning("NotificationScheduler", "Could not keep a copy of the damaged {}: {}", file_.string(),
+                         ec.message());
         else
             log::Warning("NotificationScheduler", "The damaged file was kept as {}.", copy.string());
     }
