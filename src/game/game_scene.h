@@ -16,16 +16,25 @@
 // come before the canvas, so the controller has read the stored language before the
 // language screen marks its button, and the manager has set up before any screen shows;
 // the reminders come after the controller, so they are written in the stored language.
+//
+// The device's services (platform/services/) come in GameSceneOptions: a phone build
+// gives its own advert network, notification service, link opener and so on; each one
+// left unset gets this machine's stand-in.
+#include <memory>
 #include <string>
 
 #include "game/game_screens.h"  // the game screen's parts, which the scene hands out
 
 namespace tilvora {
 
+class AdNetwork;
 class AdsController;
 class AudioController;
 class AudioOutput;
 class Clipboard;
+class LinkOpener;
+class NotificationService;
+class StoragePersistence;
 class PlayerStatistics;
 class ShareCard;
 class Vibration;
@@ -61,6 +70,15 @@ struct GameSceneOptions {
     // not owned, and without them nothing is copied or felt.
     Clipboard* clipboard = nullptr;
     Vibration* vibration = nullptr;
+    // Asked to keep the data folder once a level is completed; not owned, none: not asked.
+    StoragePersistence* storage = nullptr;
+    // The advertising network, a component of the scene; unset: the stand-in AdClient
+    // with the settings of content/ads.json and --ads.
+    AdNetwork* adNetwork = nullptr;
+    // The reminders' notification service; unset: NotificationScheduler over the data folder.
+    std::shared_ptr<NotificationService> notifications;
+    // Opens the store and privacy pages; unset: the application's (ApplicationLinks).
+    std::shared_ptr<LinkOpener> links;
 };
 
 // Builds the scene into the engine (before its first frame). A missing or unreadable

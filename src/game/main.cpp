@@ -60,6 +60,7 @@ int main(int argc, char** argv) {
     gameOptions.ads = options.ads;
     gameOptions.clipboard = &app.clipboard();
     gameOptions.vibration = &app.vibration();
+    gameOptions.storage = &app.storage();
     tilvora::GameScene scene = tilvora::BuildGameScene(engine, app.audio(), gameOptions);
     tilvora::RegisterGameCommands(app.script(), engine, scene, app.recordingAudio());
     tilvora::RegisterDeviceCommands(app.script(), scene, app.recordingClipboard(), app.recordingVibration());

@@ -4,8 +4,10 @@
 // The rating stays on the device: it records that the game is rated and, for four or
 // five stars, opens the store page. Once rated the screen shows a thanks text instead.
 #include <vector>
+#include <memory>
 
 #include "platform/widgets/button.h"
+#include "platform/services/link_opener.h"
 #include "platform/widgets/text.h"
 #include "screens/menu_common.h"
 #include "ui/ui_screen.h"
@@ -22,6 +24,8 @@ public:
     // The picture swapped is the button's target image.
     std::vector<Ref<Button>> rateButtons;
     Ref<Button> sendRateButton;
+    // Opens the store and privacy pages; unset, nothing opens.
+    std::shared_ptr<LinkOpener> links;
     Ref<Text> thanksForRatingUsText;
     Ref<GameObject> ratePanel;
     Ref<Text> rateUsText;

@@ -72,9 +72,7 @@ protected:
         ASSERT_TRUE(std::filesystem::exists(FixtureContentDir() / "categories.json"))
             << "the fixture content is missing; CTest sets TILVORA_SOURCE_DIR";
         if (!saveText.empty()) std::ofstream(dataDir_ / "save.dat", std::ios::binary) << saveText;
-        GameSceneOptions options;
-        options.ads = "off";
-        scene_ = BuildGameScene(engine_, audio_, options);
+        scene_ = BuildGameScene(engine_, audio_, options_);
         Frames(2);
     }
 
@@ -116,6 +114,14 @@ protected:
     UIScreenController& screens() { return *scene_.screens; }
     std::string CurrentScreen() { return screens().current() ? screens().current()->id : std::string(); }
 
+    // What Build gives the scene: adverts off, this machine's device services.
+    static GameSceneOptions DefaultOptions() {
+        GameSceneOptions options;
+        options.ads = "off";
+        return options;
+    }
+
+    GameSceneOptions options_ = DefaultOptions();
     std::filesystem::path dataDir_;
     Engine engine_;
     RecordingAudio audio_;

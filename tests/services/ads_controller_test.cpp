@@ -10,6 +10,7 @@
 #include "platform/widgets/button.h"
 #include "platform/widgets/graphic.h"
 #include "platform/device/resources.h"
+#include "platform/services/ad_client.h"
 #include "ui/scene_fixture.h"
 #include "ui/ui_screen.h"
 
@@ -33,7 +34,11 @@ protected:
         GameObject* button = scene().CreateUIObject("RewardedVideoButton", canvas);
         buttonImage = button->AddComponent<Image>();
         rewardedButton = button->AddComponent<Button>();
-        ads = scene().CreateObject("Ads")->AddComponent<AdsController>();
+        GameObject* adsObject = scene().CreateObject("Ads");
+        client = adsObject->AddComponent<AdClient>();
+        client->settings = configuration.client;
+        ads = adsObject->AddComponent<AdsController>();
+        ads->network = client;
         ads->ApplyConfiguration(configuration);
         ads->rewardedVideoButtonAtGameScreen = rewardedButton;
         ads->rewardedVideoButtonImageAtGameScreen = buttonImage;
@@ -46,7 +51,7 @@ protected:
         Frames(1);
     }
 
-    AdClient& Client() { return *ads->client; }
+    AdClient& Client() { return *client; }
     // Enough frames for a load to come back.
     void AwaitLoads() { Frames(10); }
     bool ButtonOn() const { return rewardedButton->interactable() && buttonImage->sprite == "video_on"; }
@@ -61,6 +66,7 @@ protected:
     log::Capture logs;
     AdsConfiguration configuration;
     AdsController* ads = nullptr;
+    AdClient* client = nullptr;  // the stand-in network
     Button* rewardedButton = nullptr;
     Image* buttonImage = nullptr;
     int hints = 0;
