@@ -10,6 +10,13 @@ namespace tilvora {
 #define TILVORA_SAVE_WITHOUT_THREADS 1
 #endif
 
+SaveWriter::SaveWriter()
+    : SaveWriter([](const std::filesystem::path& path, std::string_view text, int* error) {
+          return files::WriteFileAtomic(path, text, error);
+      }) {}
+
+SaveWriter::SaveWriter(FileWriter writeFile) : writeFile_(std::move(writeFile)) {}
+
 SaveWriter::~SaveWriter() {
     {
         std::lock_guard lock(mutex_);
@@ -22,7 +29,7 @@ SaveWriter::~SaveWriter() {
 void SaveWriter::WriteNow(const Job& job) {
     const std::string text = Utilities::ConvertToJsonString(job.snapshot);
     Outcome outcome;
-    if (!files::WriteFileAtomic(job.path, text, &outcome.error)) {
+    if (!writeFile_(job.path, text, &outcome.error)) {
         outcome.ok = false;
         log::Error("[GameManager] Could not write the save file " + job.path.string());
     }

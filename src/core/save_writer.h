@@ -7,8 +7,10 @@
 #include <condition_variable>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <optional>
+#include <string_view>
 #include <thread>
 #include <utility>
 
@@ -18,7 +20,12 @@ namespace tilvora {
 
 class SaveWriter {
 public:
-    SaveWriter() = default;
+    // How a text reaches its file: files::WriteFileAtomic, or a test's stand-in that
+    // holds a write to see what queues up behind it.
+    using FileWriter = std::function<bool(const std::filesystem::path&, std::string_view, int* error)>;
+
+    SaveWriter();
+    explicit SaveWriter(FileWriter writeFile);
     // Writes what is still waiting, then stops the worker.
     ~SaveWriter();
     SaveWriter(const SaveWriter&) = delete;
@@ -44,6 +51,7 @@ private:
     void Run();
     void WriteNow(const Job& job);
 
+    FileWriter writeFile_;
     std::mutex mutex_;
     std::condition_variable wake_;
     std::condition_variable idle_;

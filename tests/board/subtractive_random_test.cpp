@@ -44,8 +44,11 @@ TEST(SubtractiveRandom, NextStaysInRangeForSeedsThatWrap) {
     }
 }
 
-TEST(SubtractiveRandom, WrappedSeedsStillGiveAFixedSequence) {
-    EXPECT_EQ(FirstRaw(2000000000, 50), FirstRaw(2000000000, 50));
+// Above the seed constant the state wraps around in 32 bits. The values are the reference
+// algorithm's with two's-complement arithmetic, worked out apart from this code.
+TEST(SubtractiveRandom, WrappedSeedsGiveTheReferenceSequence) {
+    EXPECT_EQ(FirstRaw(2000000000, 5),
+              (std::vector<std::int32_t>{224431583, 2141996799, 1553033465, 1565626964, 1582548916}));
     EXPECT_NE(FirstRaw(2000000000, 50), FirstRaw(2000000001, 50));
 }
 

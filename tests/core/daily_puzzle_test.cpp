@@ -70,10 +70,14 @@ TEST_F(DailyPuzzleTest, CompletingOneClosesItUntilMidnightWithACountdown) {
     EXPECT_EQ(gm->NextDailyPuzzleAt(), DateTime::FromParts(2024, 3, 6));
     Frames(1);
     EXPECT_FALSE(Open());
-    // About 27 s to midnight after the frames of the completion, seconds truncated.
-    const TimeSpan left = gm->NextDailyPuzzleAt() - engine().clock().Now();
-    EXPECT_EQ(button->timeText->text, fmt::format("00:00:{:02}", left.seconds()));
-    clock().AdvanceWall(left.totalSeconds());
+    // Completed at 23:59:30; the frames of the completion take a few seconds of the
+    // virtual clock, and the countdown truncates what is left to whole seconds.
+    EXPECT_EQ(button->timeText->text, "00:00:25");
+    clock().AdvanceWall(25);
+    Frames(1);
+    EXPECT_FALSE(Open()) << "a fraction of a second is left";
+    EXPECT_EQ(button->timeText->text, "00:00:00");
+    clock().AdvanceWall(1);
     Frames(1);
     EXPECT_TRUE(Open());
 }

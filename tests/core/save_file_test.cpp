@@ -1,5 +1,6 @@
-// save.dat: its exact form, loading with defaults, damaged files and damaged records,
-// and writes that survive the process being killed.
+// save.dat: its exact form, loading with defaults, damaged files, and writes that
+// survive the process being killed (damaged records of a readable file are in
+// tests/reliability, with the other bad input).
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -192,64 +193,6 @@ TEST_F(SaveFileTest, TemporaryFilesOfCutShortWritesAreClearedAtStart) {
     EXPECT_FALSE(files::FileExists(dataDir() / ".save.dat.Ab12Cd"));
     EXPECT_TRUE(files::FileExists(dataDir() / "notes.save.dat.Ab12Cd"));
 }
-
-// --- damaged records
-
-struct DamagedRecord {
-    const char* name;
-    std::string boardState;  // one element of "savedBoardStates"
-};
-
-const std::string kGoodRecord =
-    R"({"wordBoardId":"Colors_0","wordBoardSize":2,"nextHintIndex":1,"language":"en","words":["RE","DS"],)"
-    R"("foundWords":[False,False],"tileStates":[2,2,2,2],"tileLetters":["R","E","D","S"],"hintLetters":["1,1"]})";
-
-class DamagedRecordTest : public CoreTest, public ::testing::WithParamInterface<DamagedRecord> {};
-
-TEST_P(DamagedRecordTest, IsDroppedWithAWarningAndTheRestIsKept) {
-    WriteSave(R"({"currentHints":5,"activeCategory":"Animals","savedBoardStates":[)" + GetParam().boardState + "," +
-              kGoodRecord + R"(],"completedLevels":["enColors_0"]})");
-    log::Capture capture;
-    Boot();
-    EXPECT_GE(capture.Count(log::Level::Warning), 1);
-    EXPECT_EQ(capture.Count(log::Level::Error), 0);
-    EXPECT_EQ(gm->CurrentHints(), 5);
-    ASSERT_EQ(gm->SavedBoardStates().size(), 1u);
-    EXPECT_NE(gm->SavedBoardStates().Find("enColors_0"), nullptr);
-    EXPECT_EQ(gm->CompletedLevels().size(), 1u);
-    gm->StartLevel("Animals", 1);  // the level of the dropped record still plays
-    ASSERT_NE(gm->ActiveBoardState(), nullptr);
-    Trace({0, 1, 2});
-    Settle();
-    EXPECT_EQ(gm->ActiveBoardState()->foundWords[0], true);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Records, DamagedRecordTest,
-    ::testing::Values(
-        DamagedRecord{"NotAnObject", "7"},
-        DamagedRecord{"NoId", R"({"wordBoardSize":1,"words":["A"],"foundWords":[False],"tileStates":[2],"tileLetters":["A"]})"},
-        DamagedRecord{"SizeZero", R"({"wordBoardId":"Animals_1","wordBoardSize":0,"language":"en"})"},
-        DamagedRecord{"HugeSize", R"({"wordBoardId":"Animals_1","wordBoardSize":2000000000,"language":"en"})"},
-        DamagedRecord{"TileStatesShort",
-                      R"({"wordBoardId":"Animals_1","wordBoardSize":3,"language":"en","words":["CAT"],"foundWords":[False],)"
-                      R"("tileStates":[2,2,2],"tileLetters":["C","A","T","0","0","0","0","0","0"],"hintLetters":["0,0"]})"},
-        DamagedRecord{"LetterOfTwoCharacters",
-                      R"({"wordBoardId":"Animals_1","wordBoardSize":1,"language":"en","words":["C"],"foundWords":[False],)"
-                      R"("tileStates":[2],"tileLetters":["CA"]})"},
-        DamagedRecord{"StateOutOfRange",
-                      R"({"wordBoardId":"Animals_1","wordBoardSize":1,"language":"en","words":["C"],"foundWords":[False],)"
-                      R"("tileStates":[5],"tileLetters":["C"]})"},
-        DamagedRecord{"LetterOnAnEmptyPosition",
-                      R"({"wordBoardId":"Animals_1","wordBoardSize":1,"language":"en","words":["C"],"foundWords":[False],)"
-                      R"("tileStates":[0],"tileLetters":["C"]})"},
-        DamagedRecord{"FoundWordsWrongLength",
-                      R"({"wordBoardId":"Animals_1","wordBoardSize":1,"language":"en","words":["C","D"],"foundWords":[False],)"
-                      R"("tileStates":[2],"tileLetters":["C"]})"},
-        DamagedRecord{"WrongTypes",
-                      R"({"wordBoardId":"Animals_1","wordBoardSize":"three","language":["en"],"words":"CAT","foundWords":{},)"
-                      R"("tileStates":"2","tileLetters":7})"}),
-    [](const ::testing::TestParamInfo<DamagedRecord>& p) { return std::string(p.param.name); });
 
 TEST_F(SaveFileTest, RevealedLettersOutsideTheirWordsAndAStrayHintIndexAreMended) {
     WriteSave(R"({"savedBoardStates":[{"wordBoardId":"Colors_0","wordBoardSize":2,"nextHintIndex":9,"language":"en",)"

@@ -1,5 +1,6 @@
 // save.dat as a damaged device may hold it: wrong types, huge numbers, missing and
-// extra members, duplicate keys, arrays of the wrong length, levels that are gone.
+// extra members, duplicate keys, levels that are gone, and board records that are
+// dropped (not an object, no id, sizes and arrays that do not agree, wrong types).
 // None is as the game writes it: each is kept as save.dat.bad before anything can
 // replace it, and (with no previous generation to fall back on) loads what it can and
 // leaves a game whose levels start and play.
@@ -127,18 +128,6 @@ const BadSave kBadSaves[] = {
          EXPECT_EQ((*gm.SavedBoardStates().Find("enAnimals_1"))->wordBoardSize, 3);
          EXPECT_EQ(gm.CompletedLevels().size(), 1u);
      }},
-    {"ArraysOfTheWrongLength",
-     R"({"currentHints":5,"savedBoardStates":[)" + Record("", "2,2,2,2,2,2,2,2,2,2") + "," +
-         Record("", "2,2,2,2,2,2,2,2,2", R"("C","A","T")") + "," +
-         R"({"wordBoardId":"Colors_0","wordBoardSize":3,"language":"en","words":["RED","TAN","SKY"],)"
-         R"("foundWords":[False,False,False],"tileStates":[2,2,2,2,2,2,2,2,2],"tileLetters":["R","E","D","T","A","N","S","K","Y"]}],)"
-         R"("completedLevels":["enAnimals_0"]})",
-     [](GameManager& gm) {
-         EXPECT_EQ(gm.CurrentHints(), 5);
-         EXPECT_EQ(gm.SavedBoardStates().size(), 1u) << "only the record with size x size positions";
-         EXPECT_NE(gm.SavedBoardStates().Find("enColors_0"), nullptr);
-         EXPECT_TRUE(gm.CompletedLevels().Contains("enAnimals_0"));
-     }},
     {"LevelsThatAreGone",
      R"({"activeCategory":"Animals","activeLevelIndex":7,"savedBoardStates":[)"
      R"({"wordBoardId":"Animals_7","wordBoardSize":1,"language":"en","words":["A"],"foundWords":[False],)"
@@ -152,6 +141,75 @@ const BadSave kBadSaves[] = {
 
 INSTANTIATE_TEST_SUITE_P(Saves, BadSaveTest, ::testing::ValuesIn(kBadSaves),
                          [](const ::testing::TestParamInfo<BadSave>& p) { return std::string(p.param.name); });
+
+// --- damaged board records: each is dropped, the rest of the file is kept
+
+
+struct DamagedRecord {
+    const char* name;
+    std::string boardState;  // one element of "savedBoardStates"
+};
+
+const std::string kGoodRecord =
+    R"({"wordBoardId":"Colors_0","wordBoardSize":2,"nextHintIndex":1,"language":"en","words":["RE","DS"],)"
+    R"("foundWords":[False,False],"tileStates":[2,2,2,2],"tileLetters":["R","E","D","S"],"hintLetters":["1,1"]})";
+
+class DamagedRecordTest : public CoreTest, public ::testing::WithParamInterface<DamagedRecord> {};
+
+TEST_P(DamagedRecordTest, IsDroppedWithAWarningAndTheRestIsKept) {
+    const std::string text = R"({"currentHints":5,"activeCategory":"Animals","savedBoardStates":[)" +
+                             GetParam().boardState + "," + kGoodRecord + R"(],"completedLevels":["enColors_0"]})";
+    WriteSave(text);
+    log::Capture capture;
+    Boot();
+    EXPECT_GE(capture.Count(log::Level::Warning), 1);
+    EXPECT_EQ(capture.Count(log::Level::Error), 0);
+    EXPECT_EQ(files::ReadFile(dataDir() / "save.dat.bad"), text) << "the original is kept";
+    EXPECT_EQ(gm->CurrentHints(), 5);
+    ASSERT_EQ(gm->SavedBoardStates().size(), 1u);
+    EXPECT_NE(gm->SavedBoardStates().Find("enColors_0"), nullptr);
+    EXPECT_EQ(gm->CompletedLevels().size(), 1u);
+    gm->StartLevel("Animals", 1);  // the level of the dropped record still plays
+    ASSERT_NE(gm->ActiveBoardState(), nullptr);
+    Trace({0, 1, 2});
+    Settle();
+    EXPECT_EQ(gm->ActiveBoardState()->foundWords[0], true);
+
+    // What was saved from it loads again as it was written.
+    const std::string written = ReadSave();
+    FreshRun second(dataDir());
+    EXPECT_EQ(GameManagerTestPeer::SaveText(*second.gm), written);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, DamagedRecordTest,
+    ::testing::Values(
+        DamagedRecord{"NotAnObject", "7"},
+        DamagedRecord{"NoId", R"({"wordBoardSize":1,"words":["A"],"foundWords":[False],"tileStates":[2],"tileLetters":["A"]})"},
+        DamagedRecord{"SizeZero", R"({"wordBoardId":"Animals_1","wordBoardSize":0,"language":"en"})"},
+        DamagedRecord{"HugeSize", R"({"wordBoardId":"Animals_1","wordBoardSize":2000000000,"language":"en"})"},
+        DamagedRecord{"TileStatesShort",
+                      R"({"wordBoardId":"Animals_1","wordBoardSize":3,"language":"en","words":["CAT"],"foundWords":[False],)"
+                      R"("tileStates":[2,2,2],"tileLetters":["C","A","T","0","0","0","0","0","0"],"hintLetters":["0,0"]})"},
+        DamagedRecord{"LetterOfTwoCharacters",
+                      R"({"wordBoardId":"Animals_1","wordBoardSize":1,"language":"en","words":["C"],"foundWords":[False],)"
+                      R"("tileStates":[2],"tileLetters":["CA"]})"},
+        DamagedRecord{"StateOutOfRange",
+                      R"({"wordBoardId":"Animals_1","wordBoardSize":1,"language":"en","words":["C"],"foundWords":[False],)"
+                      R"("tileStates":[5],"tileLetters":["C"]})"},
+        DamagedRecord{"LetterOnAnEmptyPosition",
+                      R"({"wordBoardId":"Animals_1","wordBoardSize":1,"language":"en","words":["C"],"foundWords":[False],)"
+                      R"("tileStates":[0],"tileLetters":["C"]})"},
+        DamagedRecord{"FoundWordsWrongLength",
+                      R"({"wordBoardId":"Animals_1","wordBoardSize":1,"language":"en","words":["C","D"],"foundWords":[False],)"
+                      R"("tileStates":[2],"tileLetters":["C"]})"},
+        DamagedRecord{"WrongTypes",
+                      R"({"wordBoardId":"Animals_1","wordBoardSize":"three","language":["en"],"words":"CAT","foundWords":{},)"
+                      R"("tileStates":"2","tileLetters":7})"},
+        // Only the record with size x size positions and as many letters stays.
+        DamagedRecord{"ArraysOfTheWrongLength",
+                      Record("", "2,2,2,2,2,2,2,2,2,2") + "," + Record("", "2,2,2,2,2,2,2,2,2", R"("C","A","T")")}),
+    [](const ::testing::TestParamInfo<DamagedRecord>& p) { return std::string(p.param.name); });
 
 class BadActiveStateTest : public CoreTest {};
 

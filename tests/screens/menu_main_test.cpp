@@ -3,6 +3,7 @@
 #include "menu_scene.h"
 #include "platform/widgets/button.h"
 #include "screens/ui_screen_main.h"
+#include "ui/back_key_cases.h"
 
 namespace tilvora::test {
 namespace {
@@ -117,15 +118,8 @@ TEST_F(MainScreenTest, TheSoundSwitchFlipsTheStateAndItsPicture) {
     EXPECT_EQ(audio_.Played(), std::vector<std::string>{std::string(clips::kClick)});
 }
 
-// The back key moves every screen change forward and acts on the current screen.
-struct BackCase {
-    const char* name;
-    std::vector<const char*> clicks;  // from main
-    const char* before;
-    const char* after;
-};
-
-class BackKeyTest : public MenuTest, public ::testing::WithParamInterface<BackCase> {};
+// The back key on the screens as the game builds them, reached by clicks from main.
+class BackKeyTest : public MenuTest, public ::testing::WithParamInterface<BackKeyCase> {};
 
 TEST_P(BackKeyTest, ActsOnTheCurrentScreen) {
     Boot("en");
@@ -133,27 +127,19 @@ TEST_P(BackKeyTest, ActsOnTheCurrentScreen) {
         Click(name);
         Settle();
     }
-    ASSERT_EQ(CurrentScreen(), GetParam().before);
+    ASSERT_EQ(CurrentScreen(), GetParam().current);
     BackKey();
+    if (std::string(GetParam().after) == "quit") {
+        EXPECT_TRUE(engine().application().quitRequested());
+        return;
+    }
     Settle();
     EXPECT_EQ(CurrentScreen(), GetParam().after);
     EXPECT_FALSE(engine().application().quitRequested());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Screens, BackKeyTest,
-    ::testing::Values(BackCase{"Categories", {"CategoriesButton"}, "categories", "main"},
-                      BackCase{"Levels", {"CategoriesButton", "Category_Animals"}, "category_levels", "categories"},
-                      BackCase{"Game", {"ContinueButton"}, "game", "main"},
-                      BackCase{"Information", {"AboutButton"}, "general_info", "main"},
-                      BackCase{"Languages", {"LanguageButton"}, "languages", "main"}),
-    [](const auto& param_info) { return std::string(param_info.param.name); });
-
-TEST_F(MainScreenTest, TheBackKeyOnMainQuits) {
-    Boot("en");
-    BackKey();
-    EXPECT_TRUE(engine().application().quitRequested());
-}
+INSTANTIATE_TEST_SUITE_P(Screens, BackKeyTest, ::testing::ValuesIn(BackKeyCasesInMenus()),
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
 
 }  // namespace
 }  // namespace tilvora::test

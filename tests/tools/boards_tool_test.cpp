@@ -87,8 +87,7 @@ TEST(Generate, PrintsAFullyLetteredBoardLineForRedTanSky) {
 TEST(Generate, TheSameSeedGivesTheSameLineOnEveryMachine) {
     // Pinned: the generator's random source is the same bit for bit everywhere.
     EXPECT_EQ(RunGenerate("RED TAN SKY", 1).out, "Colors_0,3,RED_TAN_SKY,11T11E11R11D11A11K11N11S11Y\n");
-    EXPECT_EQ(RunGenerate("RED TAN SKY", 1).out, RunGenerate("RED TAN SKY", 1).out);
-    EXPECT_EQ(RunGenerate("RED TAN SKY", 2000000000).out, RunGenerate("RED TAN SKY", 2000000000).out)
+    EXPECT_EQ(RunGenerate("RED TAN SKY", 2000000000).out, "Colors_0,3,RED_TAN_SKY,11R11S11K11A11E11Y11T11N11D\n")
         << "seeds above 161803398 too";
 }
 
@@ -306,7 +305,10 @@ TEST(Generate, RefusesWhatBuildRefuses) {
 }
 
 TEST(Build, SeedsComeFromLanguageAndIdAndMoveOnPerAttempt) {
-    EXPECT_EQ(BuildSeed("en", "Colors_0", 0), BuildSeed("en", "Colors_0", 0));
+    // FNV-1a-32("en/Colors_0") and one step on, worked out apart from this code: the
+    // shipped boards were built from these seeds.
+    EXPECT_EQ(BuildSeed("en", "Colors_0", 0), 309897801);
+    EXPECT_EQ(BuildSeed("en", "Colors_0", 1), 816849915);
     EXPECT_NE(BuildSeed("en", "Colors_0", 0), BuildSeed("tr", "Colors_0", 0));
     EXPECT_NE(BuildSeed("en", "Colors_0", 0), BuildSeed("en", "Colors_1", 0));
     EXPECT_NE(BuildSeed("en", "Colors_0", 0), BuildSeed("en", "Colors_0", 1));

@@ -95,11 +95,18 @@ TEST_F(ProgressRingTest, NotANumberShowsZeroWithAWarning) {
     EXPECT_EQ(capture.Count(log::Level::Warning), 1);
 }
 
-TEST_F(ProgressRingTest, AHandBuiltRingWithoutReferencesDoesNotFail) {
+// Without its halves and text the ring has nothing to turn or write: it says nothing
+// about that, and still warns of a bad value.
+TEST_F(ProgressRingTest, AHandBuiltRingWithoutReferencesTakesProgressQuietly) {
     auto* ring = scene().CreateUIObject("Ring")->AddComponent<ProgressRing>();
     Frames();
-    ring->SetProgress(0.5f);
-    SUCCEED();
+    log::Capture capture;
+    for (float progress : {0.0f, 0.25f, 0.5f, 1.0f, 2.0f}) ring->SetProgress(progress);
+    EXPECT_EQ(capture.Count(log::Level::Warning), 0);
+    EXPECT_EQ(capture.Count(log::Level::Error), 0);
+    ring->SetProgress(std::numeric_limits<float>::quiet_NaN());
+    EXPECT_EQ(capture.Count(log::Level::Warning), 1);
+    EXPECT_EQ(ring->gameObject()->transform()->childCount(), 0) << "it builds no parts of its own";
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "platform/widgets/graphic.h"
 #include "platform/widgets/layout_groups.h"
 #include "scene_fixture.h"
+#include "ui/back_key_cases.h"
 #include "ui/camera.h"
 
 namespace tilvora {
@@ -285,12 +286,7 @@ TEST_F(ScreenControllerTest, AnUnknownIdLogsOneErrorAndChangesNothing) {
     EXPECT_EQ(S("main")->showings.size(), mainShowings + 1);  // still refreshed
 }
 
-struct BackCase {
-    const char* current;
-    const char* after;  // "quit" for the main screen
-};
-
-class BackKeyTest : public ScreenControllerTest, public ::testing::WithParamInterface<BackCase> {};
+class BackKeyTest : public ScreenControllerTest, public ::testing::WithParamInterface<test::BackKeyCase> {};
 
 TEST_P(BackKeyTest, ActsOnTheCurrentScreen) {
     engine().preferences().SetString("language", "en");
@@ -312,12 +308,8 @@ TEST_P(BackKeyTest, ActsOnTheCurrentScreen) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, BackKeyTest,
-                         ::testing::Values(BackCase{"main", "quit"}, BackCase{"categories", "main"},
-                                           BackCase{"category_levels", "categories"}, BackCase{"game", "main"},
-                                           BackCase{"general_info", "main"}, BackCase{"languages", "main"},
-                                           BackCase{"complete", "complete"}),
-                         [](const ::testing::TestParamInfo<BackCase>& p) {
+INSTANTIATE_TEST_SUITE_P(Screens, BackKeyTest, ::testing::ValuesIn(test::BackKeyCases()),
+                         [](const ::testing::TestParamInfo<test::BackKeyCase>& p) {
                              return std::string("On_") + p.param.current;
                          });
 
