@@ -63,6 +63,21 @@ public:
     }
 };
 
+// A player who comes back with progress has the browser asked to keep it at start, not
+// only after the next completed level.
+class StorageKeeper final : public Component {
+    TILVORA_COMPONENT(StorageKeeper)
+
+public:
+    Ref<GameManager> manager;
+    StoragePersistence* storage = nullptr;
+
+    void Start() override {
+        if (storage && manager && !manager->CompletedLevels().empty()) storage->RequestPersistence();
+    }
+    void VisitRefs(RefVisitor& v) override { v(manager); }
+};
+
 // Scales the canvas so the whole 1080 x 1920 reference fits the screen: the width is
 // matched on screens narrower than the reference's shape, the height on wider ones, and
 // the other side gets the extra room.
@@ -335,6 +350,11 @@ GameScene BuildGameScene(Engine& engine, AudioOutput& audio, const GameSceneOpti
     };
 
     managerObject->AddComponent<BoardRefit>()->scene = out;
+    if (options.storage) {
+        auto* keeper = managerObject->AddComponent<StorageKeeper>();
+        keeper->manager = gm;
+        keeper->storage = options.storage;
+    }
 
     if (!options.startLevel.empty()) {
         auto* starter = scene.CreateObject("LevelStarter")->AddComponent<LevelStarter>();

@@ -71,6 +71,17 @@ TEST_F(OtherDevice, StartUpAsksTheGivenServicesAndMakesNoStandIn) {
     EXPECT_EQ(notifications->pending.front().message, "We missed you!");
     EXPECT_EQ(notifications->pending.back().delay, TimeSpan::FromDays(60));
     EXPECT_FALSE(std::filesystem::exists(NotificationScheduler::FileIn(dataDir_)));
+    // Nothing worth keeping yet.
+    EXPECT_EQ(storage.requests, 0);
+}
+
+TEST_F(OtherDevice, AReturningPlayerWithACompletedLevelHasTheStorageKeptAtStart) {
+    std::string save = test::RatingSave(1, false, false);
+    const std::string none = "\"completedLevels\":[]";
+    save.replace(save.find(none), none.size(), "\"completedLevels\":[\"enAnimals_0\"]");
+    Build(save);
+    EXPECT_EQ(gm().CompletedLevels().size(), 1u);
+    EXPECT_EQ(storage.requests, 1);
 }
 
 TEST_F(OtherDevice, APlayedLevelReachesTheNetworkTheLinksTheMotorAndTheStorage) {
@@ -79,6 +90,17 @@ TEST_F(OtherDevice, APlayedLevelReachesTheNetworkTheLinksTheMotorAndTheStorage) 
     // The game screen's banner, and the rewarded video ready on its button.
     EXPECT_TRUE(std::any_of(network->requests.begin(), network->requests.end(),
                             [](const std::string& r) { return r.rfind("banner ", 0) == 0; }));
+    ASSERT_NE(scene_.ads->_rewardedAd, nullptr);
+    // Watched to its end it earns a hint, and the next video is asked for.
+    const int hints = gm().CurrentHints();
+    auto videoRequests = [this] {
+        return std::count(network->requests.begin(), network->requests.end(), "rewarded tilvora-android/rewarded-0001");
+    };
+    const auto videosBefore = videoRequests();
+    scene_.ads->ShowRewardedAd();  // the watch button of the no-hints panel
+    Frames(2);
+    EXPECT_EQ(gm().CurrentHints(), hints + 1);
+    EXPECT_GT(videoRequests(), videosBefore);
     ASSERT_NE(scene_.ads->_rewardedAd, nullptr);
 
     Drag({4, 6, 3});  // CAT
