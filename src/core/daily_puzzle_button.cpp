@@ -30,8 +30,7 @@ void DailyPuzzleButton::OnClicked() {
     if (AudioController::Exists()) AudioController::Instance()->PlayClick();
     if (GameManager::Exists()) GameManager::Instance()->StartDailyPuzzle();
     if (UIScreenController::Exists())
-        UIScreenController::Instance()->Show(UIScreenController::GameScreenId, false, true, false, TweenStyle::EaseOut,
-                                             nullptr, {});
+        UIScreenController::Instance()->Show(UIScreenController::GameScreenId);
 }
 
 void DailyPuzzleButton::Update() {

@@ -373,8 +373,9 @@ void GameManager::BoardComplete() {
     levelsToCompleteBeforeAd_ = Step(levelsToCompleteBeforeAd_, -1);
 
     if (UIScreenController::Exists())
-        UIScreenController::Instance()->Show(UIScreenController::CompleteScreenId, false, true, true,
-                                             TweenStyle::EaseOut, [this] { OnCompleteScreenShown(); }, hintEarned);
+        UIScreenController::Instance()->Show(
+            UIScreenController::CompleteScreenId,
+            {.overlay = true, .onTweenFinished = [this] { OnCompleteScreenShown(); }, .data = hintEarned});
 }
 
 void GameManager::OnCompleteScreenShown() {
@@ -386,8 +387,8 @@ void GameManager::OnCompleteScreenShown() {
         Save();
         if (UIScreenController::Exists())
             UIScreenController::Instance()->Show(
-                daily ? UIScreenController::MainScreenId : UIScreenController::CategoriesScreenId, true, false, false,
-                TweenStyle::EaseOut, nullptr, {});
+                daily ? UIScreenController::MainScreenId : UIScreenController::CategoriesScreenId,
+                {.fromLeft = true, .animate = false});
     } else {
         StartLevel(activeCategory_, activeLevelIndex_ + 1);
     }

@@ -15,8 +15,8 @@
 
 namespace tilvora::build {
 
-GameObject* Node(Scene& scene, std::string name, GameObject* parent) {
-    return scene.CreateUIObject(std::move(name), parent);
+GameObject* Node(Scene& scene, std::string_view name, GameObject* parent) {
+    return scene.CreateUIObject(std::string(name), parent);
 }
 
 void Place(GameObject* object, glm::vec2 anchor, glm::vec2 size, glm::vec2 position, glm::vec2 pivot) {
@@ -110,22 +110,22 @@ void ShrinkToFit(Text* text, float minFontSize, float fontSize) {
     text->minFontSize = minFontSize;
 }
 
-GameObject* Label(Scene& scene, std::string name, GameObject* parent, std::string text, TextStyle style,
+GameObject* Label(Scene& scene, std::string_view name, GameObject* parent, std::string text, TextStyle style,
                   TextAnchor alignment) {
-    GameObject* o = Node(scene, std::move(name), parent);
+    GameObject* o = Node(scene, name, parent);
     AddText(o, std::move(text), style, alignment);
     return o;
 }
 
-GameObject* Background(Scene& scene, std::string name, GameObject* parent) {
-    GameObject* o = Node(scene, std::move(name), parent);
+GameObject* Background(Scene& scene, std::string_view name, GameObject* parent) {
+    GameObject* o = Node(scene, name, parent);
     Stretch(o);
     AddImage(o, theme::kPicGradient, theme::kBackground);
     return o;
 }
 
-GameObject* Card(Scene& scene, std::string name, GameObject* parent, Color color, bool shadow) {
-    GameObject* o = Node(scene, std::move(name), parent);
+GameObject* Card(Scene& scene, std::string_view name, GameObject* parent, Color color, bool shadow) {
+    GameObject* o = Node(scene, name, parent);
     AddImage(o, shadow ? theme::kPicCard : theme::kPicRounded, color);
     return o;
 }
@@ -157,9 +157,9 @@ TextStyle LabelStyle(ButtonStyle style) {
 
 // A button whose `picture`, filled in the style's colour, is what it tints.
 template <typename Parts>
-Parts StyledButton(Scene& scene, std::string name, GameObject* parent, std::string_view picture, glm::vec2 size,
+Parts StyledButton(Scene& scene, std::string_view name, GameObject* parent, std::string_view picture, glm::vec2 size,
                    ButtonStyle style) {
-    GameObject* object = Node(scene, std::move(name), parent);
+    GameObject* object = Node(scene, name, parent);
     Place(object, {0.5f, 0.5f}, size);
     Parts parts;
     parts.object = object;
@@ -324,9 +324,9 @@ void ShareTextSize(GameObject* holder, std::vector<Text*> labels) {
     }
 }
 
-PillButtonParts PillButton(Scene& scene, std::string name, GameObject* parent, std::string label,
+PillButtonParts PillButton(Scene& scene, std::string_view name, GameObject* parent, std::string label,
                            ButtonStyle style) {
-    auto parts = StyledButton<PillButtonParts>(scene, std::move(name), parent, theme::kPicPill,
+    auto parts = StyledButton<PillButtonParts>(scene, name, parent, theme::kPicPill,
                                                {theme::kButtonWidth, theme::kButtonHeight}, style);
     GameObject* text = Label(scene, "Label", parts.object, std::move(label), LabelStyle(style));
     Stretch(text, {40, 40, 0, 0});
@@ -341,9 +341,9 @@ PillButtonParts PillButton(Scene& scene, std::string name, GameObject* parent, s
     return parts;
 }
 
-IconButtonParts IconButton(Scene& scene, std::string name, GameObject* parent, std::string_view picture,
+IconButtonParts IconButton(Scene& scene, std::string_view name, GameObject* parent, std::string_view picture,
                            ButtonStyle style, float rotationDegrees) {
-    auto parts = StyledButton<IconButtonParts>(scene, std::move(name), parent, theme::kPicCircle,
+    auto parts = StyledButton<IconButtonParts>(scene, name, parent, theme::kPicCircle,
                                                {theme::kTouch, theme::kTouch}, style);
     GameObject* icon = Node(scene, "Icon", parts.object);
     Stretch(icon, {30, 30, 30, 30});
@@ -353,23 +353,23 @@ IconButtonParts IconButton(Scene& scene, std::string name, GameObject* parent, s
     return parts;
 }
 
-IconButtonParts BackButton(Scene& scene, std::string name, GameObject* parent) {
-    IconButtonParts parts = IconButton(scene, std::move(name), parent, theme::kPicArrow, ButtonStyle::Secondary, 0);
+IconButtonParts BackButton(Scene& scene, std::string_view name, GameObject* parent) {
+    IconButtonParts parts = IconButton(scene, name, parent, theme::kPicArrow, ButtonStyle::Secondary, 0);
     Place(parts.object, {0, 1}, {theme::kTouch, theme::kTouch}, {theme::kMargin, -30}, {0, 1});
     return parts;
 }
 
-GameObject* Icon(Scene& scene, std::string name, GameObject* parent, std::string_view picture, Color color,
+GameObject* Icon(Scene& scene, std::string_view name, GameObject* parent, std::string_view picture, Color color,
                  float size) {
-    GameObject* o = Node(scene, std::move(name), parent);
+    GameObject* o = Node(scene, name, parent);
     Place(o, {0.5f, 0.5f}, {size, size});
     AddImage(o, picture, color);
     return o;
 }
 
-BadgeParts CategoryBadge(Scene& scene, std::string name, GameObject* parent, float size) {
+BadgeParts CategoryBadge(Scene& scene, std::string_view name, GameObject* parent, float size) {
     BadgeParts parts;
-    parts.object = Node(scene, std::move(name), parent);
+    parts.object = Node(scene, name, parent);
     Place(parts.object, {0.5f, 0.5f}, {size, size});
     parts.badge = AddImage(parts.object, theme::kPicCircle, theme::kSky);
     GameObject* glyph = Label(scene, "Glyph", parts.object, "", TextStyle::Heading);
@@ -386,8 +386,8 @@ BadgeParts CategoryBadge(Scene& scene, std::string name, GameObject* parent, flo
     return parts;
 }
 
-GameObject* ScreenObject(Scene& scene, std::string name, GameObject* parent) {
-    GameObject* o = Node(scene, std::move(name), parent);
+GameObject* ScreenObject(Scene& scene, std::string_view name, GameObject* parent) {
+    GameObject* o = Node(scene, name, parent);
     Stretch(o);
     return o;
 }

@@ -32,7 +32,7 @@ namespace build {
 
 // --- objects and placement
 // A UI object with a rectangle, not placed yet (centred, 100 x 100).
-GameObject* Node(Scene& scene, std::string name, GameObject* parent);
+GameObject* Node(Scene& scene, std::string_view name, GameObject* parent);
 // Anchored at one point of the parent: `anchor` (0..1, 0 bottom left), `size`,
 // `position` the pivot's offset from the anchor.
 void Place(GameObject* object, glm::vec2 anchor, glm::vec2 size, glm::vec2 position = {0, 0},
@@ -63,14 +63,14 @@ Text* AddText(GameObject* object, std::string text, TextStyle style,
 // `minFontSize`, never wrapped.
 void ShrinkToFit(Text* text, float minFontSize, float fontSize = 0);
 // A text label object that fills `parent` when placed with Stretch; not placed yet.
-GameObject* Label(Scene& scene, std::string name, GameObject* parent, std::string text, TextStyle style,
+GameObject* Label(Scene& scene, std::string_view name, GameObject* parent, std::string text, TextStyle style,
                   TextAnchor alignment = TextAnchor::MiddleCenter);
 
 // The deep-indigo gradient, filling `parent`.
-GameObject* Background(Scene& scene, std::string name, GameObject* parent);
+GameObject* Background(Scene& scene, std::string_view name, GameObject* parent);
 // A rounded card: translucent by default, with a soft shadow when `shadow` (and then
 // best opaque, e.g. theme::kCream or theme::kDialog).
-GameObject* Card(Scene& scene, std::string name, GameObject* parent, Color color, bool shadow = false);
+GameObject* Card(Scene& scene, std::string_view name, GameObject* parent, Color color, bool shadow = false);
 
 // --- controls
 enum class ButtonStyle {
@@ -84,7 +84,7 @@ struct PillButtonParts {
     Image* background = nullptr;
     Text* label = nullptr;  // on the child "Label"
 };
-PillButtonParts PillButton(Scene& scene, std::string name, GameObject* parent, std::string label,
+PillButtonParts PillButton(Scene& scene, std::string_view name, GameObject* parent, std::string label,
                            ButtonStyle style);
 
 struct IconButtonParts {
@@ -95,10 +95,10 @@ struct IconButtonParts {
 };
 // A round button (theme::kTouch across unless placed otherwise) with a picture on it,
 // turned by `rotationDegrees` (the arrow points left at 0).
-IconButtonParts IconButton(Scene& scene, std::string name, GameObject* parent, std::string_view picture,
+IconButtonParts IconButton(Scene& scene, std::string_view name, GameObject* parent, std::string_view picture,
                            ButtonStyle style, float rotationDegrees = 0);
 // The back arrow in the top-left corner of a screen.
-IconButtonParts BackButton(Scene& scene, std::string name, GameObject* parent);
+IconButtonParts BackButton(Scene& scene, std::string_view name, GameObject* parent);
 
 // Buttons of one row share one text size: the largest at which every label fits its box
 // (each down to its own minFontSize), kept up to date as their texts change.
@@ -120,7 +120,7 @@ void CapWidth(GameObject* object, float maxWidth, float margin);
 void StyleButton(Button* button, Graphic* target);
 
 // A picture of `size` across, not placed yet (centred).
-GameObject* Icon(Scene& scene, std::string name, GameObject* parent, std::string_view picture, Color color,
+GameObject* Icon(Scene& scene, std::string_view name, GameObject* parent, std::string_view picture, Color color,
                  float size);
 
 struct BadgeParts {
@@ -129,12 +129,12 @@ struct BadgeParts {
     Text* glyph = nullptr;   // the child "Glyph"; SetCategoryIcon writes its symbol
 };
 // A category icon badge of `size` across; fill it with SetCategoryIcon(badge, icon).
-BadgeParts CategoryBadge(Scene& scene, std::string name, GameObject* parent, float size);
+BadgeParts CategoryBadge(Scene& scene, std::string_view name, GameObject* parent, float size);
 
 // A full-screen panel for one screen: fills `parent` (the safe area) and carries no
 // graphic of its own, so the background behind all screens shows through. Add the
 // UIScreen component to it.
-GameObject* ScreenObject(Scene& scene, std::string name, GameObject* parent);
+GameObject* ScreenObject(Scene& scene, std::string_view name, GameObject* parent);
 
 }  // namespace build
 }  // namespace tilvora

@@ -15,6 +15,7 @@
 #include "platform/widgets/layout_groups.h"
 #include "platform/scene/rect_transform.h"
 #include "platform/widgets/text.h"
+#include "screens/scene_names.h"
 #include "ui/progress_ring.h"
 
 namespace tilvora {
@@ -29,9 +30,9 @@ constexpr Color kLavender = Hex(0xC9C3F5);
 constexpr Color kTeal = Hex(0x2EC4A6);
 constexpr Color kWhite = Hex(0xFFFFFF);
 
-GameObject* Box(Scene& scene, const std::string& name, GameObject* parent, glm::vec2 anchor, glm::vec2 size,
+GameObject* Box(Scene& scene, std::string_view name, GameObject* parent, glm::vec2 anchor, glm::vec2 size,
                 glm::vec2 position) {
-    GameObject* o = scene.CreateUIObject(name, parent);
+    GameObject* o = scene.CreateUIObject(std::string(name), parent);
     RectTransform* rt = o->rectTransform();
     rt->SetAnchors(anchor, anchor);
     rt->SetSizeDelta(size);
@@ -59,7 +60,7 @@ Text* AddLabel(GameObject* o, const std::string& text, float size, bool bold, Co
     return label;
 }
 
-GameObject* Label(Scene& scene, const std::string& name, GameObject* parent, float y, const std::string& text,
+GameObject* Label(Scene& scene, std::string_view name, GameObject* parent, float y, const std::string& text,
                   float size, bool bold, Color color) {
     GameObject* o = Box(scene, name, parent, {0.5f, 1.0f}, {960, size * 1.5f}, {0, y});
     AddLabel(o, text, size, bold, color);
@@ -93,7 +94,7 @@ public:
 
 GameObject* BuildDemoScene(Engine& engine, AudioOutput& audio) {
     Scene& scene = engine.scene();
-    GameObject* canvas = scene.CreateUIObject("Canvas");
+    GameObject* canvas = scene.CreateUIObject(std::string(names::kCanvas));
     canvas->AddComponent<Canvas>();
     auto* scaler = canvas->AddComponent<CanvasScaler>();
     scaler->matchWidthOrHeight = 0.5f;
@@ -102,19 +103,19 @@ GameObject* BuildDemoScene(Engine& engine, AudioOutput& audio) {
     background->rectTransform()->Stretch();
     AddImage(background, "gradient", kIndigo);
 
-    Label(scene, "Title", canvas, -150, "Tilvora", 120, true, kWhite);
+    Label(scene, names::kDemoTitle, canvas, -150, "Tilvora", 120, true, kWhite);
     Label(scene, "Subtitle", canvas, -265, "Find the hidden words", 48, false, kLavender);
 
     // The three scripts the game's font must cover.
     GameObject* panel = Box(scene, "LanguagePanel", canvas, {0.5f, 1.0f}, {960, 330}, {0, -500});
     AddImage(panel, "rounded", Color(1, 1, 1, 0.10f));
     struct Line {
-        const char* name;
+        std::string_view name;
         const char* text;
     };
-    const Line lines[] = {{"EnglishText", "English: Drag across the letters"},
-                          {"TurkishText", "Türkçe: Harfleri sürükle — İı Şş Ğğ"},
-                          {"RussianText", "русский: Проведи по буквам — Жж Ёё"}};
+    const Line lines[] = {{names::kEnglishText, "English: Drag across the letters"},
+                          {names::kTurkishText, "Türkçe: Harfleri sürükle — İı Şş Ğğ"},
+                          {names::kRussianText, "русский: Проведи по буквам — Жж Ёё"}};
     for (int i = 0; i < 3; ++i) {
         GameObject* line = Box(scene, lines[i].name, panel, {0.5f, 1.0f}, {900, 80}, {0, -70.0f - 95.0f * i});
         AddLabel(line, lines[i].text, 44, false, i == 0 ? kWhite : kLavender);
@@ -159,12 +160,12 @@ GameObject* BuildDemoScene(Engine& engine, AudioOutput& audio) {
         }
     }
 
-    GameObject* button = Box(scene, "DemoButton", canvas, {0.5f, 0.0f}, {600, 150}, {0, 250});
+    GameObject* button = Box(scene, names::kDemoButton, canvas, {0.5f, 0.0f}, {600, 150}, {0, 250});
     Image* buttonImage = AddImage(button, "pill", kAmber, true);
     auto* b = button->AddComponent<Button>();
     b->targetGraphic = buttonImage;
     b->colors.pressedColor = Color(0.8f, 0.8f, 0.8f, 1.0f);
-    GameObject* buttonLabel = scene.CreateUIObject("DemoButtonLabel", button);
+    GameObject* buttonLabel = scene.CreateUIObject(std::string(names::kDemoButtonLabel), button);
     buttonLabel->rectTransform()->Stretch();
     Text* text = AddLabel(buttonLabel, "Press me", 56, true, kInk);
     auto* demo = button->AddComponent<DemoButton>();
@@ -195,7 +196,7 @@ public:
 
 GameObject* BuildRingDemo(Engine& engine) {
     Scene& scene = engine.scene();
-    GameObject* canvas = scene.CreateUIObject("Canvas");
+    GameObject* canvas = scene.CreateUIObject(std::string(names::kCanvas));
     canvas->AddComponent<Canvas>();
     auto* scaler = canvas->AddComponent<CanvasScaler>();
     scaler->matchWidthOrHeight = 0.5f;
@@ -203,7 +204,7 @@ GameObject* BuildRingDemo(Engine& engine) {
     GameObject* background = scene.CreateUIObject("Background", canvas);
     background->rectTransform()->Stretch();
     AddImage(background, "gradient", kIndigo);
-    Label(scene, "Title", canvas, -150, "Progress ring", 96, true, kWhite);
+    Label(scene, names::kDemoTitle, canvas, -150, "Progress ring", 96, true, kWhite);
 
     // Two rings a row, the last one centred: 0, 25 / 50, 75 / 100 %.
     const float fractions[] = {0.0f, 0.25f, 0.5f, 0.75f, 1.0f};
@@ -212,7 +213,7 @@ GameObject* BuildRingDemo(Engine& engine) {
         const bool alone = i == 4;
         const float x = alone ? 0.0f : (i % 2 == 0 ? -250.0f : 250.0f);
         const float y = -480.0f - 500.0f * row;
-        const std::string name = "Ring" + std::to_string(static_cast<int>(fractions[i] * 100));
+        const std::string name = names::Named(names::kDemoRing, std::to_string(static_cast<int>(fractions[i] * 100)));
         GameObject* slot = Box(scene, name, canvas, {0.5f, 1.0f}, {420, 420}, {x, y});
         auto* value = slot->AddComponent<DemoRingValue>();
         value->ring = BuildProgressRing(scene, slot, ProgressRingLook{});
@@ -226,7 +227,7 @@ GameObject* BuildRingDemo(Engine& engine) {
 // launcher may cut the icon to (the middle 80 %), with the background to the edges.
 GameObject* BuildIcon(Engine& engine, bool maskable) {
     Scene& scene = engine.scene();
-    GameObject* canvas = scene.CreateUIObject("Canvas");
+    GameObject* canvas = scene.CreateUIObject(std::string(names::kCanvas));
     canvas->AddComponent<Canvas>();
     auto* scaler = canvas->AddComponent<CanvasScaler>();
     scaler->referenceResolution = {1000, 1000};
@@ -236,17 +237,17 @@ GameObject* BuildIcon(Engine& engine, bool maskable) {
     const float board = maskable ? 500.0f : 720.0f;
     const float gap = board * 0.06f;
     const float tile = (board - gap) / 2;
-    GameObject* tiles = build::Node(scene, "IconBoard", canvas);
+    GameObject* tiles = build::Node(scene, names::kIconBoard, canvas);
     build::Place(tiles, {0.5f, 0.5f}, {board, board});
     const char* letters[] = {"T", "I", "L", "V"};
     for (int i = 0; i < 4; ++i) {
         const bool accent = i == 3;  // the logo's amber V
-        GameObject* t = build::Card(scene, Format("IconTile{0}", std::to_string(i)), tiles,
+        GameObject* t = build::Card(scene, names::Named(names::kIconTile, std::to_string(i)), tiles,
                                     accent ? theme::kAmber : theme::kCream, true);
         const float x = (i % 2) * (tile + gap) + tile / 2;
         const float y = -((i / 2) * (tile + gap) + tile / 2);
         build::Place(t, {0, 1}, {tile, tile}, {x, y});
-        GameObject* label = build::Label(scene, Format("IconLetter{0}", std::to_string(i)), t, letters[i],
+        GameObject* label = build::Label(scene, names::Named(names::kIconLetter, std::to_string(i)), t, letters[i],
                                          build::TextStyle::Letter);
         Text* letter = label->GetComponent<Text>();
         letter->fontSize = tile * theme::kLetterFraction;

@@ -25,6 +25,7 @@
 #include "playfield/letter_tile.h"
 #include "playfield/word_grid.h"
 #include "screens/save_notice.h"
+#include "screens/scene_names.h"
 #include "screens/ui_screen_complete_overlay.h"
 #include "screens/ui_screen_game.h"
 #include "ui/ui_screen_controller.h"
@@ -301,15 +302,14 @@ void RegisterGameCommands(ScriptRunner& runner, Engine& engine, const GameScene&
         untilScreensIdle(c.host);
         GameManager& gm = Manager(c, *ctx);
         gm.StartDailyPuzzle();
-        ctx->scene.screens->Show(UIScreenController::GameScreenId, false, true, false, TweenStyle::EaseOut, nullptr,
-                                 {});
+        ctx->scene.screens->Show(UIScreenController::GameScreenId);
         c.host.RunFrames(1);
         untilScreensIdle(c.host);
     });
 
     runner.RegisterCommand("hint", [](ScriptCall& c) {
         c.ExpectArgs(0, 0);
-        GameObject* button = c.runner.FindActive("HintButton");
+        GameObject* button = c.runner.FindActive(names::kHintButton);
         if (!button) c.Fail("an active HintButton", "none (is the game screen shown?)");
         glm::vec2 p = ScriptRunner::ScreenCentre(*button);
         c.host.PointerDown(p);
@@ -344,7 +344,7 @@ void RegisterGameCommands(ScriptRunner& runner, Engine& engine, const GameScene&
             }
             c.host.RunFrames(1);
         }
-        if (c.runner.FindActive("AdFullScreen"))
+        if (c.runner.FindActive(names::kAdFullScreen))
             c.Fail("the game at rest within 20 seconds", "an advert on screen (click AdCloseButton)");
         c.Fail("the game at rest within 20 seconds", "it still busy");
     });

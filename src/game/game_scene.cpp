@@ -28,6 +28,7 @@
 #include "screens/teaching_hand.h"
 #include "screens/ui_screen_complete_overlay.h"
 #include "screens/save_notice.h"
+#include "screens/scene_names.h"
 #include "screens/ui_screen_categories.h"
 #include "screens/ui_screen_game.h"
 #include "screens/ui_screen_general_info.h"
@@ -172,7 +173,7 @@ bool StartLevelAndShowGame(const GameScene& scene, const std::string& category, 
     if (current && current->id == UIScreenController::GameScreenId)
         current->OnShowing(std::any{});
     else
-        scene.screens->Show(UIScreenController::GameScreenId, false, animate, false, TweenStyle::EaseOut, nullptr, {});
+        scene.screens->Show(UIScreenController::GameScreenId, {.animate = animate});
     return true;
 }
 
@@ -221,7 +222,7 @@ GameScene BuildGameScene(Engine& engine, AudioOutput& audio, const GameSceneOpti
     scene.CreateObject("Notifications")->AddComponent<NotificationController>()->scheduler = notifications;
 
     // --- canvas: the background covers the whole screen, the screens the safe area
-    GameObject* canvas = scene.CreateUIObject("Canvas");
+    GameObject* canvas = scene.CreateUIObject(std::string(names::kCanvas));
     auto* canvasComponent = canvas->AddComponent<Canvas>();
     auto* scaler = canvas->AddComponent<CanvasScaler>();
     scaler->referenceResolution = {theme::kReferenceWidth, theme::kReferenceHeight};
@@ -229,7 +230,7 @@ GameScene BuildGameScene(Engine& engine, AudioOutput& audio, const GameSceneOpti
     canvas->AddComponent<CanvasFit>()->scaler = scaler;
     out.canvas = canvas;
     build::Background(scene, "Background", canvas);
-    GameObject* safeArea = build::Node(scene, "SafeArea", canvas);
+    GameObject* safeArea = build::Node(scene, names::kSafeArea, canvas);
     build::Stretch(safeArea);
     out.safeArea = safeArea;
     auto* helper = canvas->AddComponent<CanvasHelper>();
@@ -262,7 +263,7 @@ GameScene BuildGameScene(Engine& engine, AudioOutput& audio, const GameSceneOpti
     out.screens->uiScreens.push_back(game.screen);
     out.screens->uiScreens.push_back(out.completeOverlay);
     // The first level's teaching hand, above the board and below the game screen's panels.
-    GameObject* hand = build::Node(scene, "TeachingHand", game.letterBoard->gameObject()->parent());
+    GameObject* hand = build::Node(scene, names::kTeachingHand, game.letterBoard->gameObject()->parent());
     build::Place(hand, {0.5f, 0.5f}, {230, 230}, {0, 0}, {0.46f, 0.93f});
     build::AddImage(hand, theme::kPicHand, theme::kWhite);
     hand->SetActive(false);
@@ -283,11 +284,11 @@ GameScene BuildGameScene(Engine& engine, AudioOutput& audio, const GameSceneOpti
     };
 
     // --- the save notice, above every screen; it takes no input
-    GameObject* noticeHolder = build::Node(scene, "SaveNotice", safeArea);
+    GameObject* noticeHolder = build::Node(scene, names::kSaveNotice, safeArea);
     build::Stretch(noticeHolder);
-    GameObject* noticePanel = build::Card(scene, "SaveNoticePanel", noticeHolder, theme::kRose, true);
+    GameObject* noticePanel = build::Card(scene, names::kSaveNoticePanel, noticeHolder, theme::kRose, true);
     build::Place(noticePanel, {0.5f, 1}, {980, 190}, {0, -30}, {0.5f, 1});
-    GameObject* noticeLabel = build::Label(scene, "SaveNoticeText", noticePanel, "", build::TextStyle::Body);
+    GameObject* noticeLabel = build::Label(scene, names::kSaveNoticeText, noticePanel, "", build::TextStyle::Body);
     build::Stretch(noticeLabel, {44, 44, 14, 14});
     Text* noticeText = noticeLabel->GetComponent<Text>();
     noticeText->bold = true;

@@ -20,6 +20,7 @@
 #include "playfield/letter_board.h"
 #include "playfield/letter_tile.h"
 #include "playfield/word_grid.h"
+#include "screens/scene_names.h"
 #include "screens/ui_screen_complete_overlay.h"
 #include "screens/ui_screen_game.h"
 #include "services/ads_controller.h"
@@ -142,30 +143,33 @@ struct Modal {
     build::PillButtonParts no;
 };
 
-Modal BuildModal(Scene& scene, GameObject* parent, const std::string& name, const std::string& questionName,
-                 const std::string& yesName, const std::string& noName) {
+struct ModalNames {
+    std::string_view panel, scrim, card, question, yes, no;
+};
+
+Modal BuildModal(Scene& scene, GameObject* parent, const ModalNames& objectNames) {
     Modal m;
-    m.panel = build::Node(scene, name, parent);
+    m.panel = build::Node(scene, objectNames.panel, parent);
     build::Stretch(m.panel);
     // The scrim takes every press, so the board below cannot be traced meanwhile.
-    GameObject* scrim = build::Node(scene, name + "Scrim", m.panel);
+    GameObject* scrim = build::Node(scene, objectNames.scrim, m.panel);
     build::Stretch(scrim);
     build::AddImage(scrim, "white", theme::kScrim, true);
     scrim->AddComponent<FullScreenScrim>();
 
-    GameObject* card = build::Card(scene, name + "Card", m.panel, theme::kDialog, true);
+    GameObject* card = build::Card(scene, objectNames.card, m.panel, theme::kDialog, true);
     build::Place(card, {0.5f, 0.5f}, {920, 600}, {0, 40});
 
-    GameObject* question = build::Label(scene, questionName, card, "", build::TextStyle::Subheading);
+    GameObject* question = build::Label(scene, objectNames.question, card, "", build::TextStyle::Subheading);
     build::PlaceTop(question, 60, 300, 60);
     m.question = question->GetComponent<Text>();
     m.question->lineSpacing = 1.15f;
     m.question->bestFit = true;
     m.question->minFontSize = theme::kFontMinimum;
 
-    m.yes = build::PillButton(scene, yesName, card, "", ButtonStyle::Primary);
+    m.yes = build::PillButton(scene, objectNames.yes, card, "", ButtonStyle::Primary);
     build::Place(m.yes.object, {0.5f, 0}, {370, theme::kButtonHeight}, {-200, 70}, {0.5f, 0});
-    m.no = build::PillButton(scene, noName, card, "", ButtonStyle::Secondary);
+    m.no = build::PillButton(scene, objectNames.no, card, "", ButtonStyle::Secondary);
     build::Place(m.no.object, {0.5f, 0}, {370, theme::kButtonHeight}, {200, 70}, {0.5f, 0});
     build::ShareTextSize(card, {m.yes.label, m.no.label});
     m.panel->SetActive(false);
@@ -319,10 +323,10 @@ public:
 LetterTile* BuildLetterTileTemplate(Scene& scene, GameObject* templates) {
     // Tiles are scaled to their cells, so the template is drawn large for crisp letters.
     constexpr float kSide = 200;
-    GameObject* tile = build::Node(scene, "LetterTile", templates);
+    GameObject* tile = build::Node(scene, names::kLetterTile, templates);
     build::Place(tile, {0.5f, 0.5f}, {kSide, kSide});
     Image* background = build::AddImage(tile, theme::kPicCard, theme::kCream, false);
-    GameObject* letter = build::Label(scene, "Letter", tile, "", build::TextStyle::Letter);
+    GameObject* letter = build::Label(scene, names::kLetter, tile, "", build::TextStyle::Letter);
     build::Stretch(letter);
     Text* text = letter->GetComponent<Text>();
     text->fontSize = kSide * theme::kLetterFraction;
@@ -345,7 +349,7 @@ LetterTile* BuildLetterTileTemplate(Scene& scene, GameObject* templates) {
 
 GameScreenParts BuildGameScreen(Scene& scene, GameObject* parent, GameObject* templates) {
     GameScreenParts parts;
-    GameObject* root = build::ScreenObject(scene, "GameScreen", parent);
+    GameObject* root = build::ScreenObject(scene, names::kGameScreen, parent);
     auto* screen = root->AddComponent<UIScreenGame>();
     screen->id = std::string(UIScreenController::GameScreenId);
     screen->levelFontSize = theme::kFontLevelLine;
@@ -370,10 +374,10 @@ GameScreenParts BuildGameScreen(Scene& scene, GameObject* parent, GameObject* te
     }
 
     // --- header: back, icon, title, level line, restart
-    auto back = build::BackButton(scene, "GameBackButton", column);
+    auto back = build::BackButton(scene, names::kGameBackButton, column);
     back.button->onClick.AddListener(screen, &UIScreenGame::OnBackClicked);
 
-    auto restart = build::IconButton(scene, "RestartButton", column, "", ButtonStyle::Secondary);
+    auto restart = build::IconButton(scene, names::kRestartButton, column, "", ButtonStyle::Secondary);
     build::Place(restart.object, {1, 1}, {theme::kTouch, theme::kTouch}, {-theme::kMargin, -30}, {1, 1});
     // No picture for it: the icon is a glyph of the game font.
     restart.icon->gameObject()->SetActive(false);
@@ -382,17 +386,17 @@ GameScreenParts BuildGameScreen(Scene& scene, GameObject* parent, GameObject* te
     restartGlyph->GetComponent<Text>()->fontSize = 70;
     parts.restartButton = restart.button;
 
-    auto badge = build::CategoryBadge(scene, "GameIcon", column, kBadgeSize);
+    auto badge = build::CategoryBadge(scene, names::kGameIcon, column, kBadgeSize);
     build::Place(badge.object, {0.5f, 1}, {kBadgeSize, kBadgeSize}, {0, -kHeaderTop}, {0.5f, 1});
     screen->iconImage = badge.badge;
 
-    GameObject* title = build::Label(scene, "GameCategoryText", column, "", build::TextStyle::Heading);
+    GameObject* title = build::Label(scene, names::kGameCategoryText, column, "", build::TextStyle::Heading);
     build::PlaceTop(title, kTitleTop, kTitleHeight, 190);
     Text* titleText = title->GetComponent<Text>();
     build::ShrinkToFit(titleText, 36);
     screen->categoryText = titleText;
 
-    GameObject* level = build::Label(scene, "GameLevelText", column, "", build::TextStyle::Secondary);
+    GameObject* level = build::Label(scene, names::kGameLevelText, column, "", build::TextStyle::Secondary);
     build::PlaceTop(level, kLevelTop, kLevelHeight, 120);
     Text* levelText = level->GetComponent<Text>();
     levelText->bold = true;
@@ -400,7 +404,7 @@ GameScreenParts BuildGameScreen(Scene& scene, GameObject* parent, GameObject* te
     screen->levelText = levelText;
 
     // --- word grid: answer rows grow downwards from the top of their area
-    GameObject* gridArea = build::Node(scene, "WordGrid", column);
+    GameObject* gridArea = build::Node(scene, names::kWordGrid, column);
     build::PlaceTop(gridArea, kGridTop, kGridHeight, theme::kMargin);
     auto* wordGrid = gridArea->AddComponent<WordGrid>();
     GameObject* tileContainer = build::Node(scene, "WordGridTiles", gridArea);
@@ -433,7 +437,7 @@ GameScreenParts BuildGameScreen(Scene& scene, GameObject* parent, GameObject* te
     centring->height = kGridHeight;
 
     // --- the traced letters, and the take-back message in the same place
-    GameObject* traced = build::Card(scene, "SelectedWordPanel", column, theme::kAmber, true);
+    GameObject* traced = build::Card(scene, names::kSelectedWordPanel, column, theme::kAmber, true);
     build::Place(traced, {0.5f, 1}, {560, kTracedHeight}, {0, -kTracedTop}, {0.5f, 1});
     auto* tracedFit = traced->AddComponent<HorizontalLayoutGroup>();
     tracedFit->padding = {56, 56, 0, 0};
@@ -442,7 +446,7 @@ GameScreenParts BuildGameScreen(Scene& scene, GameObject* parent, GameObject* te
     tracedFit->childForceExpandWidth = true;
     tracedFit->childForceExpandHeight = true;
     traced->AddComponent<ContentSizeFitter>()->horizontalFit = ContentSizeFitter::FitMode::PreferredSize;
-    GameObject* tracedText = build::Label(scene, "SelectedWordText", traced, "", build::TextStyle::Heading);
+    GameObject* tracedText = build::Label(scene, names::kSelectedWordText, traced, "", build::TextStyle::Heading);
     Text* selected = tracedText->GetComponent<Text>();
     selected->color = theme::kOnLight;
     selected->wrap = false;
@@ -450,9 +454,9 @@ GameScreenParts BuildGameScreen(Scene& scene, GameObject* parent, GameObject* te
     screen->selectedWordText = selected;
     screen->selectedWordPanel = traced;
 
-    GameObject* info = build::Card(scene, "InfoTextPanel", column, theme::kRose, true);
+    GameObject* info = build::Card(scene, names::kInfoTextPanel, column, theme::kRose, true);
     build::Place(info, {0.5f, 1}, {960, 124}, {0, -(kTracedTop - 6)}, {0.5f, 1});
-    GameObject* infoLabel = build::Label(scene, "InfoText", info, "", build::TextStyle::Body);
+    GameObject* infoLabel = build::Label(scene, names::kInfoText, info, "", build::TextStyle::Body);
     build::Stretch(infoLabel, {40, 40, 10, 10});
     Text* infoText = infoLabel->GetComponent<Text>();
     infoText->bold = true;
@@ -465,7 +469,7 @@ GameScreenParts BuildGameScreen(Scene& scene, GameObject* parent, GameObject* te
     info->SetActive(false);
 
     // --- letter board: the square fits the area between the traced word and the bottom bar
-    GameObject* boardObject = build::Node(scene, "LetterBoard", column);
+    GameObject* boardObject = build::Node(scene, names::kLetterBoard, column);
     build::Stretch(boardObject, {theme::kMargin, theme::kMargin, kBoardTop, kBoardBottom});
     // A transparent image so a press anywhere on the board starts the drag.
     build::AddImage(boardObject, "white", Color(1, 1, 1, 0), true);
@@ -475,13 +479,13 @@ GameScreenParts BuildGameScreen(Scene& scene, GameObject* parent, GameObject* te
     // hidden templates.
     GameObject* lines = build::Node(scene, "LineContainer", boardObject);
     build::Stretch(lines);
-    GameObject* cells = build::Node(scene, "LetterTileContainer", boardObject);
+    GameObject* cells = build::Node(scene, names::kLetterTileContainer, boardObject);
     build::Stretch(cells);
     cells->AddComponent<GridLayoutGroup>()->childAlignment = TextAnchor::MiddleCenter;
-    GameObject* segment = build::Node(scene, "LineSegment", templates);
+    GameObject* segment = build::Node(scene, names::kLineSegment, templates);
     build::Place(segment, {0.5f, 0.5f}, {200, kLineThickness});
     Image* segmentImage = build::AddImage(segment, theme::kPicLineSegment, theme::kSelectionLine);
-    GameObject* cap = build::Node(scene, "LineEnd", templates);
+    GameObject* cap = build::Node(scene, names::kLineEnd, templates);
     build::Place(cap, {0.5f, 0.5f}, {kLineThickness, kLineThickness});
     Image* capImage = build::AddImage(cap, theme::kPicLineCap, theme::kSelectionLine);
     letterBoard->letterTileContainer = cells->rectTransform();
@@ -495,16 +499,16 @@ GameScreenParts BuildGameScreen(Scene& scene, GameObject* parent, GameObject* te
     parts.letterBoard = letterBoard;
 
     // --- bottom bar: hints and the rewarded video
-    auto hint = build::PillButton(scene, "HintButton", column, "", ButtonStyle::Primary);
+    auto hint = build::PillButton(scene, names::kHintButton, column, "", ButtonStyle::Primary);
     build::Place(hint.object, {0.5f, 0}, {680, theme::kButtonHeight}, {-80, kBottomBar}, {0.5f, 0});
-    hint.label->gameObject()->SetName("HintButtonText");
+    hint.label->gameObject()->SetName(std::string(names::kHintButtonText));
     build::Stretch(hint.label->gameObject(), {136, 44, 0, 0});
     GameObject* bulb = build::Icon(scene, "HintIcon", hint.object, theme::kPicBulb, theme::kInk, 76);
     build::Place(bulb, {0, 0.5f}, {76, 76}, {46, 0}, {0, 0.5f});
     screen->hintBtnText = hint.label;
     parts.hintButton = hint.button;
 
-    auto video = build::IconButton(scene, "RewardVideoButton", column, "", ButtonStyle::Secondary);
+    auto video = build::IconButton(scene, names::kRewardVideoButton, column, "", ButtonStyle::Secondary);
     build::Place(video.object, {0.5f, 0}, {theme::kButtonHeight, theme::kButtonHeight}, {350, kBottomBar}, {0.5f, 0});
     video.background->color = theme::kTeal;
     video.icon->gameObject()->SetActive(false);
@@ -518,7 +522,9 @@ GameScreenParts BuildGameScreen(Scene& scene, GameObject* parent, GameObject* te
     screen->rewardVideoAnimation = animator;
 
     // --- modal panels, above everything of the screen
-    Modal rate = BuildModal(scene, root, "RateGamePanel", "RateGameText", "RateYesButton", "RateNoButton");
+    Modal rate = BuildModal(scene, root,
+                            {names::kRateGamePanel, names::kRateGamePanelScrim, names::kRateGamePanelCard,
+                             names::kRateGameText, names::kRateYesButton, names::kRateNoButton});
     screen->rateGamePanel = rate.panel;
     screen->rateGameText = rate.question;
     screen->yesButtonText = rate.yes.label;
@@ -526,8 +532,10 @@ GameScreenParts BuildGameScreen(Scene& scene, GameObject* parent, GameObject* te
     rate.yes.button->onClick.AddListener(screen, &UIScreenGame::yesToRateGame);
     rate.no.button->onClick.AddListener(screen, &UIScreenGame::noToRateGame);
 
-    Modal reward =
-        BuildModal(scene, root, "RewardedVideoPanel", "RewardedInfoText", "WatchVideoButton", "NoVideoButton");
+    Modal reward = BuildModal(scene, root,
+                              {names::kRewardedVideoPanel, names::kRewardedVideoPanelScrim,
+                               names::kRewardedVideoPanelCard, names::kRewardedInfoText, names::kWatchVideoButton,
+                               names::kNoVideoButton});
     screen->rewardedVideoPanel = reward.panel;
     screen->rewardedInfoText = reward.question;
     screen->yesVideoText = reward.yes.label;
@@ -543,18 +551,18 @@ GameScreenParts BuildGameScreen(Scene& scene, GameObject* parent, GameObject* te
 }
 
 UIScreenCompleteOverlay* BuildCompleteOverlay(Scene& scene, GameObject* parent) {
-    GameObject* root = build::ScreenObject(scene, "CompleteOverlay", parent);
+    GameObject* root = build::ScreenObject(scene, names::kCompleteOverlay, parent);
     auto* overlay = root->AddComponent<UIScreenCompleteOverlay>();
     overlay->id = std::string(UIScreenController::CompleteScreenId);
     // The dimmed layer takes every press while the overlay is in.
-    GameObject* scrim = build::Node(scene, "CompleteScrim", root);
+    GameObject* scrim = build::Node(scene, names::kCompleteScrim, root);
     build::Stretch(scrim);
     build::AddImage(scrim, "white", theme::kScrim, true);
     scrim->AddComponent<FullScreenScrim>();
 
     // The card stacks its contents and fits their height, so it shrinks when the
     // plus-one-hint note is hidden; the star medallion sits on its top edge.
-    GameObject* card = build::Card(scene, "CompleteCard", root, theme::kDialog, true);
+    GameObject* card = build::Card(scene, names::kCompleteCard, root, theme::kDialog, true);
     build::Place(card, {0.5f, 0.5f}, {900, 800}, {0, 0});
     auto* stack = card->AddComponent<VerticalLayoutGroup>();
     stack->padding = {50, 50, 150, 80};
@@ -576,34 +584,34 @@ UIScreenCompleteOverlay* BuildCompleteOverlay(Scene& scene, GameObject* parent) 
     medallionPiece("CompleteHalo", theme::kPicCircle, Color(1, 1, 1, 0.09f), 250);
     medallionPiece("CompleteStar", theme::kPicStar, theme::kAmber, 190);
 
-    GameObject* completed = build::Label(scene, "CompletedText", card, "", build::TextStyle::Title);
+    GameObject* completed = build::Label(scene, names::kCompletedText, card, "", build::TextStyle::Title);
     build::Place(completed, {0.5f, 1}, {800, 140});
     Text* completedText = completed->GetComponent<Text>();
     completedText->color = theme::kAmber;
     build::ShrinkToFit(completedText, 40, 96);
     overlay->completedText = completedText;
 
-    auto badge = build::CategoryBadge(scene, "CompleteIcon", card, 150);
+    auto badge = build::CategoryBadge(scene, names::kCompleteIcon, card, 150);
     overlay->categoryIconImage = badge.badge;
 
-    GameObject* name = build::Label(scene, "CompleteCategoryName", card, "", build::TextStyle::Heading);
+    GameObject* name = build::Label(scene, names::kCompleteCategoryName, card, "", build::TextStyle::Heading);
     build::Place(name, {0.5f, 1}, {800, 90});
     Text* nameText = name->GetComponent<Text>();
     build::ShrinkToFit(nameText, 36);
     overlay->categoryNameText = nameText;
 
-    GameObject* level = build::Label(scene, "CompleteLevelText", card, "", build::TextStyle::Secondary);
+    GameObject* level = build::Label(scene, names::kCompleteLevelText, card, "", build::TextStyle::Secondary);
     build::Place(level, {0.5f, 1}, {800, 64});
     Text* levelText = level->GetComponent<Text>();
     levelText->bold = true;
     levelText->fontSize = 48;
     overlay->categoryLevelText = levelText;
 
-    GameObject* plus = build::Card(scene, "PlusOneHint", card, theme::kTeal, false);
+    GameObject* plus = build::Card(scene, names::kPlusOneHint, card, theme::kTeal, false);
     build::Place(plus, {0.5f, 1}, {620, 120});
     GameObject* plusBulb = build::Icon(scene, "PlusOneHintBulb", plus, theme::kPicBulb, theme::kOnLight, 76);
     build::Place(plusBulb, {0, 0.5f}, {76, 76}, {36, 0}, {0, 0.5f});
-    GameObject* plusLabel = build::Label(scene, "PlusOneHintText", plus, "", build::TextStyle::Button);
+    GameObject* plusLabel = build::Label(scene, names::kPlusOneHintText, plus, "", build::TextStyle::Button);
     build::Stretch(plusLabel, {116, 30, 0, 0});
     Text* plusText = plusLabel->GetComponent<Text>();
     build::ShrinkToFit(plusText, theme::kFontMinimum);

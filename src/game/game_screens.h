@@ -8,14 +8,8 @@
 //   GameScreenParts game = BuildGameScreen(scene, safeArea, templates);
 //   UIScreenCompleteOverlay* complete = BuildCompleteOverlay(scene, safeArea);   // after game
 //
-// Object names that scripts click or check (unique in the scene):
-//   game      GameBackButton, GameIcon, GameCategoryText, GameLevelText, WordGrid,
-//             SelectedWordPanel (SelectedWordText), InfoTextPanel (InfoText), LetterBoard,
-//             HintButton (HintButtonText), RewardVideoButton, RestartButton,
-//             RateGamePanel (RateGameText, RateYesButton, RateNoButton),
-//             RewardedVideoPanel (RewardedInfoText, WatchVideoButton, NoVideoButton)
-//   complete  CompleteOverlay, CompleteCard, CompleteIcon, CompleteCategoryName,
-//             CompleteLevelText, CompletedText, PlusOneHint (PlusOneHintText)
+// The names of the objects that scripts click or check, and the patterns of the ones
+// made at run time, are in screens/scene_names.h.
 #include "platform/widgets/button.h"
 
 namespace tilvora {

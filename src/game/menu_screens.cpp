@@ -15,6 +15,7 @@
 #include "screens/category_list_item.h"
 #include "screens/language_buttons_panel.h"
 #include "screens/level_list_item.h"
+#include "screens/scene_names.h"
 #include "screens/ui_screen_categories.h"
 #include "screens/ui_screen_category_levels.h"
 #include "screens/ui_screen_general_info.h"
@@ -42,14 +43,14 @@ constexpr Color kLanguageHover = Color(1, 1, 1, 0.22f);
 // window scales the 1080-wide reference down to about 940 units).
 constexpr float kColumn = 860;
 
-Text* Caption(Scene& scene, const std::string& name, GameObject* parent, const std::string& text, TextStyle style,
+Text* Caption(Scene& scene, std::string_view name, GameObject* parent, const std::string& text, TextStyle style,
               TextAnchor alignment = TextAnchor::MiddleCenter) {
     GameObject* o = build::Label(scene, name, parent, text, style, alignment);
     return o->GetComponent<Text>();
 }
 
 // Where a screen's title sits: the row of the back button.
-Text* Heading(Scene& scene, const std::string& name, GameObject* screen) {
+Text* Heading(Scene& scene, std::string_view name, GameObject* screen) {
     Text* t = Caption(scene, name, screen, "", TextStyle::Heading);
     build::PlaceTop(t->gameObject(), 30, theme::kTouch, 200);
     build::ShrinkToFit(t, 36);
@@ -83,7 +84,8 @@ struct ListParts {
     ScrollRect* scroll = nullptr;
 };
 
-ListParts ScrollList(Scene& scene, const std::string& name, GameObject* screen, float top) {
+ListParts ScrollList(Scene& scene, std::string_view name, std::string_view contentName, GameObject* screen,
+                     float top) {
     ListParts parts;
     parts.view = build::Node(scene, name, screen);
     build::Stretch(parts.view, {40, 40, top, 0});
@@ -91,7 +93,7 @@ ListParts ScrollList(Scene& scene, const std::string& name, GameObject* screen, 
     // Catches drags that start between entries.
     build::AddImage(parts.view, theme::kPicRounded, Color(1, 1, 1, 0), true);
     parts.view->AddComponent<RectMask>();
-    parts.content = build::Node(scene, name + "Content", parts.view);
+    parts.content = build::Node(scene, contentName, parts.view);
     RectTransform* rt = parts.content->rectTransform();
     rt->SetAnchors({0, 1}, {1, 1});
     rt->SetPivot({0.5f, 1});
@@ -138,19 +140,19 @@ Button* EntryButton(GameObject* entry, Image* card) {
 // --- main -----------------------------------------------------------------------
 
 UIScreenMain* BuildMain(Scene& scene, GameObject* parent) {
-    GameObject* screen = build::ScreenObject(scene, "MainScreen", parent);
+    GameObject* screen = build::ScreenObject(scene, names::kMainScreen, parent);
     auto* main = screen->AddComponent<UIScreenMain>();
     main->id = std::string(UIScreenController::MainScreenId);
 
     // Top bar: language on the left, about and sound on the right.
-    auto language = build::PillButton(scene, "LanguageButton", screen, "TR", ButtonStyle::Secondary);
+    auto language = build::PillButton(scene, names::kLanguageButton, screen, "TR", ButtonStyle::Secondary);
     build::Place(language.object, {0, 1}, {210, theme::kTouch}, {theme::kMargin, -30}, {0, 1});
-    language.label->gameObject()->SetName("LanguageText");
+    language.label->gameObject()->SetName(std::string(names::kLanguageText));
     language.label->fontSize = 50;
     language.button->onClick.AddListener(main, &UIScreenMain::ChangeLanguage);
     main->languageText = language.label;
 
-    auto about = build::IconButton(scene, "AboutButton", screen, theme::kPicCircle, ButtonStyle::Secondary);
+    auto about = build::IconButton(scene, names::kAboutButton, screen, theme::kPicCircle, ButtonStyle::Secondary);
     build::Place(about.object, {1, 1}, {theme::kTouch, theme::kTouch}, {-theme::kMargin, -30}, {1, 1});
     about.icon->SetEnabled(false);
     Text* i = Caption(scene, "AboutGlyph", about.object, "i", TextStyle::Heading);
@@ -158,7 +160,7 @@ UIScreenMain* BuildMain(Scene& scene, GameObject* parent) {
     build::Stretch(i->gameObject());
     about.button->onClick.AddListener(main, &UIScreenMain::AboutButtonClicked);
 
-    auto sound = build::IconButton(scene, "SoundButton", screen, theme::kPicCircle, ButtonStyle::Secondary);
+    auto sound = build::IconButton(scene, names::kSoundButton, screen, theme::kPicCircle, ButtonStyle::Secondary);
     build::Place(sound.object, {1, 1}, {theme::kTouch, theme::kTouch}, {-theme::kMargin - theme::kTouch - 30, -30},
                  {1, 1});
     sound.icon->SetEnabled(false);
@@ -193,17 +195,17 @@ UIScreenMain* BuildMain(Scene& scene, GameObject* parent) {
     look.trackColor = Color(1, 1, 1, 0.14f);
     look.fillColor = theme::kAmber;
     ProgressRing* ring = BuildProgressRing(scene, middle, look);
-    ring->gameObject()->SetName("MainProgressRing");
+    ring->gameObject()->SetName(std::string(names::kMainProgressRing));
     build::Place(ring->gameObject(), {0.5f, 1}, {look.size, look.size}, {0, 0}, {0.5f, 1});
     main->progressRing = ring;
     // The caption hangs under the ring (as wide as the column), so the two move together.
-    Text* complete = Caption(scene, "CompleteText", ring->gameObject(), "", TextStyle::Secondary);
+    Text* complete = Caption(scene, names::kCompleteText, ring->gameObject(), "", TextStyle::Secondary);
     build::PlaceTop(complete->gameObject(), look.size + 12, 64, -(kColumn - look.size) / 2);
     complete->fontSize = 40;
     complete->bold = true;
     main->completeText = complete;
 
-    GameObject* card = build::Card(scene, "ContinueButton", middle, theme::kAmber, true);
+    GameObject* card = build::Card(scene, names::kContinueButton, middle, theme::kAmber, true);
     build::PlaceTop(card, 520, 236);
     Image* cardImage = card->GetComponent<Image>();
     cardImage->raycastTarget = true;
@@ -213,11 +215,11 @@ UIScreenMain* BuildMain(Scene& scene, GameObject* parent) {
     auto badge = build::CategoryBadge(scene, "ContinueIcon", card, 156);
     build::Place(badge.object, {0, 0.5f}, {156, 156}, {40 + 78, 0});
     main->continueBtnImage = badge.badge;
-    Text* top = Caption(scene, "ContinueTopText", card, "", TextStyle::Button, TextAnchor::LowerLeft);
+    Text* top = Caption(scene, names::kContinueTopText, card, "", TextStyle::Button, TextAnchor::LowerLeft);
     build::Stretch(top->gameObject(), {230, 150, 30, 118});
     build::ShrinkToFit(top, 36, 64);
     main->continueBtnTopText = top;
-    Text* bottom = Caption(scene, "ContinueBottomText", card, "", TextStyle::Body, TextAnchor::UpperLeft);
+    Text* bottom = Caption(scene, names::kContinueBottomText, card, "", TextStyle::Body, TextAnchor::UpperLeft);
     build::Stretch(bottom->gameObject(), {230, 150, 126, 24});
     bottom->color = kInkOnAmber;
     build::ShrinkToFit(bottom, theme::kFontMinimum, 40);
@@ -226,21 +228,22 @@ UIScreenMain* BuildMain(Scene& scene, GameObject* parent) {
     build::Place(play, {1, 0.5f}, {76, 76}, {-50 - 38, 0});
     play->transform()->SetLocalEulerAngles({0, 0, 180});  // the picture points left
 
-    auto categories = build::PillButton(scene, "CategoriesButton", middle, "", ButtonStyle::Light);
+    auto categories = build::PillButton(scene, names::kCategoriesButton, middle, "", ButtonStyle::Light);
     build::Place(categories.object, {0.5f, 1}, {kColumn - 120, 150}, {0, -800}, {0.5f, 1});
-    categories.label->gameObject()->SetName("CategoriesText");
+    categories.label->gameObject()->SetName(std::string(names::kCategoriesText));
     categories.label->fontSize = 58;
     categories.button->onClick.AddListener(main, &UIScreenMain::OnCategoryButtonClicked);
     main->categoriesText = categories.label;
 
-    auto daily = build::PillButton(scene, "DailyPuzzleButton", middle, "", ButtonStyle::Secondary);
+    auto daily = build::PillButton(scene, names::kDailyPuzzleButton, middle, "", ButtonStyle::Secondary);
     build::Place(daily.object, {0.5f, 1}, {kColumn - 120, 150}, {0, -980}, {0.5f, 1});
-    daily.label->gameObject()->SetName("DailyPuzzleText");
+    daily.label->gameObject()->SetName(std::string(names::kDailyPuzzleText));
     daily.label->fontSize = 52;
     // Clear of the star on the left; long names ("TÄGLICHES PUZZLE") shrink to fit.
     build::Stretch(daily.label->gameObject(), {125, 60, 0, 0});
     // While the puzzle is closed: what the time counts down to, over the time.
-    Text* time = Caption(scene, "DailyPuzzleTime", daily.object, "", TextStyle::ButtonLight, TextAnchor::UpperCenter);
+    Text* time =
+        Caption(scene, names::kDailyPuzzleTime, daily.object, "", TextStyle::ButtonLight, TextAnchor::UpperCenter);
     build::Stretch(time->gameObject(), {125, 60, 76, 8});
     time->fontSize = 52;
     time->gameObject()->SetActive(false);
@@ -286,14 +289,17 @@ struct ListScreenParts {
     GameObject* templates = nullptr;
 };
 
-ListScreenParts ListScreen(Scene& scene, GameObject* parent, const std::string& screenName,
-                           const std::string& prefix, const std::string& templates) {
+struct ListScreenNames {
+    std::string_view screen, back, heading, list, listContent, templates;
+};
+
+ListScreenParts ListScreen(Scene& scene, GameObject* parent, const ListScreenNames& objectNames) {
     ListScreenParts parts;
-    parts.screen = build::ScreenObject(scene, screenName, parent);
-    parts.back = build::BackButton(scene, prefix + "BackButton", parts.screen);
-    parts.heading = Heading(scene, prefix + "Heading", parts.screen);
-    parts.list = ScrollList(scene, prefix + "List", parts.screen, 190);
-    parts.templates = Templates(scene, templates, parts.screen);
+    parts.screen = build::ScreenObject(scene, objectNames.screen, parent);
+    parts.back = build::BackButton(scene, objectNames.back, parts.screen);
+    parts.heading = Heading(scene, objectNames.heading, parts.screen);
+    parts.list = ScrollList(scene, objectNames.list, objectNames.listContent, parts.screen, 190);
+    parts.templates = Templates(scene, std::string(objectNames.templates), parts.screen);
     return parts;
 }
 
@@ -321,7 +327,10 @@ CategoryListItem* BuildCategoryTemplate(Scene& scene, GameObject* holder) {
 }
 
 UIScreenCategories* BuildCategories(Scene& scene, GameObject* parent) {
-    ListScreenParts parts = ListScreen(scene, parent, "CategoriesScreen", "Categories", "CategoryTemplates");
+    ListScreenParts parts =
+        ListScreen(scene, parent,
+                   {names::kCategoriesScreen, names::kCategoriesBackButton, names::kCategoriesHeading,
+                    names::kCategoriesList, names::kCategoriesListContent, "CategoryTemplates"});
     auto* categories = parts.screen->AddComponent<UIScreenCategories>();
     categories->id = std::string(UIScreenController::CategoriesScreenId);
     parts.back.button->onClick.AddListener(categories, &UIScreenCategories::OnBackClicked);
@@ -364,7 +373,9 @@ LevelListItem* BuildLevelTemplate(Scene& scene, GameObject* holder) {
 }
 
 UIScreenCategoryLevels* BuildCategoryLevels(Scene& scene, GameObject* parent) {
-    ListScreenParts parts = ListScreen(scene, parent, "CategoryLevelsScreen", "Levels", "LevelTemplates");
+    ListScreenParts parts = ListScreen(scene, parent,
+                                       {names::kCategoryLevelsScreen, names::kLevelsBackButton, names::kLevelsHeading,
+                                        names::kLevelsList, names::kLevelsListContent, "LevelTemplates"});
     auto* levels = parts.screen->AddComponent<UIScreenCategoryLevels>();
     levels->id = std::string(UIScreenController::CategoryLevelsScreenId);
     parts.back.button->onClick.AddListener(levels, &UIScreenCategoryLevels::OnBackClicked);
@@ -378,13 +389,13 @@ UIScreenCategoryLevels* BuildCategoryLevels(Scene& scene, GameObject* parent) {
 // --- information ----------------------------------------------------------------
 
 UIScreenGeneralInfo* BuildGeneralInfo(Scene& scene, GameObject* parent) {
-    GameObject* screen = build::ScreenObject(scene, "GeneralInfoScreen", parent);
+    GameObject* screen = build::ScreenObject(scene, names::kGeneralInfoScreen, parent);
     auto* info = screen->AddComponent<UIScreenGeneralInfo>();
     info->id = std::string(UIScreenController::GeneralInfosScreenId);
     info->emptyStarSprite = {std::string(theme::kPicStar), kStarEmpty};
     info->filledStarSprite = {std::string(theme::kPicStar), theme::kAmber};
 
-    auto back = build::BackButton(scene, "InfoBackButton", screen);
+    auto back = build::BackButton(scene, names::kInfoBackButton, screen);
     back.button->onClick.AddListener(info, &UIScreenGeneralInfo::OnBackClicked);
     GameObject* logo = LogoTiles(scene, "InfoLogo", screen, 92);
     build::Place(logo, {0.5f, 1}, logo->rectTransform()->sizeDelta(), {0, -250});
@@ -393,10 +404,10 @@ UIScreenGeneralInfo* BuildGeneralInfo(Scene& scene, GameObject* parent) {
     build::Place(body, {0.5f, 0.5f}, {kColumn, 1250}, {0, -110});
 
     // The rating card, or the thanks in its place once rated.
-    GameObject* panel = build::Card(scene, "RatePanel", body, theme::kDialog, true);
+    GameObject* panel = build::Card(scene, names::kRatePanel, body, theme::kDialog, true);
     build::PlaceTop(panel, 0, 590);
     info->ratePanel = panel;
-    Text* rateUs = Caption(scene, "RateUsText", panel, "", TextStyle::Subheading);
+    Text* rateUs = Caption(scene, names::kRateUsText, panel, "", TextStyle::Subheading);
     build::PlaceTop(rateUs->gameObject(), 40, 130, 40);
     rateUs->fontSize = 48;
     rateUs->bestFit = true;
@@ -411,7 +422,7 @@ UIScreenGeneralInfo* BuildGeneralInfo(Scene& scene, GameObject* parent) {
     row->childForceExpandWidth = false;
     row->childForceExpandHeight = false;
     for (int n = 1; n <= 5; ++n) {
-        GameObject* star = build::Node(scene, std::to_string(n), stars);
+        GameObject* star = build::Node(scene, names::kRateStars[n - 1], stars);
         star->rectTransform()->SetSizeDelta({136, 136});
         Image* picture = build::AddImage(star, theme::kPicStar, kStarEmpty, true);
         auto* button = star->AddComponent<Button>();
@@ -419,18 +430,18 @@ UIScreenGeneralInfo* BuildGeneralInfo(Scene& scene, GameObject* parent) {
         button->onClick.AddListener(info, &UIScreenGeneralInfo::RateButtonClicked);
         info->rateButtons.push_back(button);
     }
-    GameObject* pointer = build::Icon(scene, "PointDown", panel, theme::kPicArrow, theme::kAmber, 72);
+    GameObject* pointer = build::Icon(scene, names::kPointDown, panel, theme::kPicArrow, theme::kAmber, 72);
     build::Place(pointer, {0.5f, 1}, {72, 72}, {0, -206});
     pointer->transform()->SetLocalEulerAngles({0, 0, 90});  // from left to down
     info->pointDownImage = pointer;
-    auto send = build::PillButton(scene, "SendRateButton", panel, "", ButtonStyle::Primary);
+    auto send = build::PillButton(scene, names::kSendRateButton, panel, "", ButtonStyle::Primary);
     build::Place(send.object, {0.5f, 0}, {460, 130}, {0, 36}, {0.5f, 0});
-    send.label->gameObject()->SetName("SendText");
+    send.label->gameObject()->SetName(std::string(names::kSendText));
     send.button->onClick.AddListener(info, &UIScreenGeneralInfo::SendRateButtonClicked);
     info->sendRateButton = send.button;
     info->sendText = send.label;
 
-    Text* thanks = Caption(scene, "ThanksText", body, "", TextStyle::Heading);
+    Text* thanks = Caption(scene, names::kThanksText, body, "", TextStyle::Heading);
     build::PlaceTop(thanks->gameObject(), 120, 300, 40);
     thanks->fontSize = 60;
     thanks->allCaps = true;
@@ -438,26 +449,26 @@ UIScreenGeneralInfo* BuildGeneralInfo(Scene& scene, GameObject* parent) {
     thanks->gameObject()->SetActive(false);
 
     // The links.
-    auto store = build::PillButton(scene, "TilvoraLinkButton", body, "TILVORA", ButtonStyle::Light);
+    auto store = build::PillButton(scene, names::kTilvoraLinkButton, body, "TILVORA", ButtonStyle::Light);
     build::Place(store.object, {0.5f, 1}, {kColumn - 120, 130}, {0, -650}, {0.5f, 1});
     store.button->onClick.AddListener(info, &UIScreenGeneralInfo::OpenTilvoraLink);
-    auto pro = build::PillButton(scene, "TilvoraProLinkButton", body, "TILVORA PRO", ButtonStyle::Primary);
+    auto pro = build::PillButton(scene, names::kTilvoraProLinkButton, body, "TILVORA PRO", ButtonStyle::Primary);
     build::Place(pro.object, {0.5f, 1}, {kColumn - 120, 130}, {0, -805}, {0.5f, 1});
     pro.button->onClick.AddListener(info, &UIScreenGeneralInfo::OpenTilvoraProLink);
     GameObject* social = build::Node(scene, "SocialLinks", body);
     build::Place(social, {0.5f, 1}, {kColumn - 120, 130}, {0, -960}, {0.5f, 1});
-    auto facebook = build::PillButton(scene, "FacebookButton", social, "Facebook", ButtonStyle::Secondary);
+    auto facebook = build::PillButton(scene, names::kFacebookButton, social, "Facebook", ButtonStyle::Secondary);
     build::Place(facebook.object, {0.5f, 1}, {355, 130}, {-(355 / 2.0f + 15), 0}, {0.5f, 1});
     facebook.button->onClick.AddListener(info, &UIScreenGeneralInfo::OpenFacebookLink);
-    auto twitter = build::PillButton(scene, "TwitterButton", social, "Twitter", ButtonStyle::Secondary);
+    auto twitter = build::PillButton(scene, names::kTwitterButton, social, "Twitter", ButtonStyle::Secondary);
     build::Place(twitter.object, {0.5f, 1}, {355, 130}, {355 / 2.0f + 15, 0}, {0.5f, 1});
     twitter.button->onClick.AddListener(info, &UIScreenGeneralInfo::OpenTwitterLink);
     build::ShareTextSize(body, {facebook.label, twitter.label});
     build::ShareTextSize(store.object, {store.label, pro.label});
-    auto privacy = build::PillButton(scene, "PrivacyPolicyButton", body, "", ButtonStyle::Secondary);
+    auto privacy = build::PillButton(scene, names::kPrivacyPolicyButton, body, "", ButtonStyle::Secondary);
     build::Place(privacy.object, {0.5f, 1}, {kColumn - 120, 120}, {0, -1125}, {0.5f, 1});
     privacy.background->color = Color(1, 1, 1, 0.06f);
-    privacy.label->gameObject()->SetName("PrivacyPolicyText");
+    privacy.label->gameObject()->SetName(std::string(names::kPrivacyPolicyText));
     privacy.label->fontSize = 42;
     privacy.label->color = theme::kLavender;
     privacy.button->onClick.AddListener(info, &UIScreenGeneralInfo::OnPrivacyPolicyClicked);
@@ -494,7 +505,7 @@ SelectLanguageButton* BuildLanguageTemplate(Scene& scene, GameObject* holder) {
 }
 
 UIScreenLanguages* BuildLanguages(Scene& scene, GameObject* parent) {
-    GameObject* screen = build::ScreenObject(scene, "LanguagesScreen", parent);
+    GameObject* screen = build::ScreenObject(scene, names::kLanguagesScreen, parent);
     auto* languages = screen->AddComponent<UIScreenLanguages>();
     languages->id = std::string(UIScreenController::LanguagesScreenId);
 
@@ -509,7 +520,7 @@ UIScreenLanguages* BuildLanguages(Scene& scene, GameObject* parent) {
     globe.badge->color = theme::kSky;
     globe.glyph->text = "Aa";
 
-    GameObject* panel = build::Node(scene, "LanguageButtons", column);
+    GameObject* panel = build::Node(scene, names::kLanguageButtons, column);
     build::Place(panel, {0.5f, 1}, {700, kPanelHeight}, {0, -300}, {0.5f, 1});
     auto* stack = panel->AddComponent<VerticalLayoutGroup>();
     stack->spacing = 20;

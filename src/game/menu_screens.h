@@ -12,24 +12,8 @@
 //   MenuScreens menus = BuildMenuScreens(scene, safe);
 //   for (UIScreen* s : menus.All()) controller->uiScreens.push_back(s);
 //
-// Object names that scripts click or check (all unique in the scene):
-//   main        LanguageButton (label LanguageText), SoundButton, AboutButton,
-//               ContinueButton (ContinueTopText, ContinueBottomText), CategoriesButton
-//               (CategoriesText), DailyPuzzleButton (DailyPuzzleText, DailyPuzzleTime),
-//               CompleteText, and the ring MainProgressRing with its PercentText
-//   categories  CategoriesBackButton, CategoriesHeading, the scroll view CategoriesList
-//               with its content CategoriesListContent; one entry per offered category
-//               named Category_<name> (Category_Animals, Category_ChangeLanguage,
-//               Category_TilvoraPRO); entries back in the pool are inactive
-//   levels      LevelsBackButton, LevelsHeading, LevelsList (content LevelsListContent);
-//               entries named Level_<board id> (Level_Animals_0 is the first level)
-//   info        InfoBackButton, stars 1 .. 5 (the object names are the star counts),
-//               SendRateButton (SendText), RateUsText, ThanksText, PointDown,
-//               TilvoraLinkButton, TilvoraProLinkButton, FacebookButton, TwitterButton,
-//               PrivacyPolicyButton (PrivacyPolicyText)
-//   languages   one button per language named by its own name (English, Deutsche,
-//               Español, Français, Italiano, Português, Türkçe, русский); the marked
-//               one shows its check Selected_<code> (Selected_tr at a first start)
+// The names of the objects that scripts click or check, and the patterns of the ones
+// made at run time, are in screens/scene_names.h.
 #include <vector>
 
 namespace tilvora {

@@ -25,6 +25,7 @@
 #include "platform/scene/rect_transform.h"
 #include "playfield/letter_board.h"
 #include "playfield/letter_tile.h"
+#include "screens/scene_names.h"
 #include "screens/ui_screen_complete_overlay.h"
 #include "ui/ui_screen_controller.h"
 
@@ -134,8 +135,8 @@ private:
         if (roll < 62) return TapControl();
         if (roll < 70) return Back();
         if (roll < 76) return BackAnswers();
-        if (roll < 79) return TapNamed("RestartButton");
-        if (roll < 82) return TapNamed("HintButton");
+        if (roll < 79) return TapNamed(names::kRestartButton);
+        if (roll < 82) return TapNamed(names::kHintButton);
         if (roll < 86) return shapes_ ? Resize() : TapControl();
         if (roll < 89) return shapes_ ? SafeArea() : TapControl();
         if (roll < 93) return Adverts();
@@ -190,17 +191,17 @@ private:
     }
 
     // A control of the current screen by name, when it is shown.
-    GameObject* OnCurrentScreen(const char* name) const {
+    GameObject* OnCurrentScreen(std::string_view name) const {
         const UIScreen* current = scene_.screens ? scene_.screens->current() : nullptr;
         for (GameObject* o : Controls())
             if (o->name() == name && o->GetComponentInParent<UIScreen>() == current && Tappable(o)) return o;
         return nullptr;
     }
 
-    void TapNamed(const char* name) {
+    void TapNamed(std::string_view name) {
         GameObject* o = OnCurrentScreen(name);
         if (!o) return TapControl();
-        Tap(o->rectTransform()->WorldRect().center(), name);
+        Tap(o->rectTransform()->WorldRect().center(), std::string(name));
     }
 
     // A finger goes down (on a tile or a control) and its release never arrives, as when
@@ -235,8 +236,9 @@ private:
         const bool overlayIn = overlay && overlay->gameObject()->activeInHierarchy() &&
                                overlay->RectT() && std::abs(overlay->RectT()->anchoredPosition().x) < 1.0f;
         std::string s = CurrentId() + (overlayIn ? "+complete" : "");
-        for (const char* panel : {"AdFullScreen", "RateGamePanel", "RewardedVideoPanel", "RatePanel"})
-            if (call_.runner.FindActive(panel)) s += std::string("+") + panel;
+        for (std::string_view panel :
+             {names::kAdFullScreen, names::kRateGamePanel, names::kRewardedVideoPanel, names::kRatePanel})
+            if (call_.runner.FindActive(panel)) s += "+" + std::string(panel);
         if (engine_.application().quitRequested()) s += "+quit";
         return s;
     }
@@ -247,10 +249,11 @@ private:
         const std::string id = CurrentId();
         // Where the back key has nothing to do: the first choice of a language, and
         // an advert whose only way out is its close button.
-        if (id == UIScreenController::LanguagesScreenId || call_.runner.FindActive("AdFullScreen")) return;
+        if (id == UIScreenController::LanguagesScreenId || call_.runner.FindActive(names::kAdFullScreen)) return;
         const std::string before = Signature();
         GameObject* button = nullptr;
-        for (const char* name : {"GameBackButton", "InfoBackButton", "CategoriesBackButton", "LevelsBackButton"})
+        for (std::string_view name :
+             {names::kGameBackButton, names::kInfoBackButton, names::kCategoriesBackButton, names::kLevelsBackButton})
             if (GameObject* o = OnCurrentScreen(name); o && Chance(50)) button = o;
         if (button && button->rectTransform()) {
             Note(fmt::format("back check: tap {}", button->name()));
@@ -413,8 +416,9 @@ private:
             default: client->settings.openFailRate = 0.0; Note("adverts: they open"); break;
         }
         // An advert on screen is closed now and then (its close button is a control too).
-        if (GameObject* close = call_.runner.FindActive("AdCloseButton"); close && Chance(50) && close->rectTransform())
-            Tap(close->rectTransform()->WorldRect().center(), "AdCloseButton");
+        if (GameObject* close = call_.runner.FindActive(names::kAdCloseButton);
+            close && Chance(50) && close->rectTransform())
+            Tap(close->rectTransform()->WorldRect().center(), std::string(names::kAdCloseButton));
     }
 
     // --- the checks after every step

@@ -6,15 +6,8 @@
 //   AddStreakAndStatistics(scene, *menus.main);
 //   ShareCard* card = BuildShareCard(scene, safeArea);     // after every screen: it covers them
 //
-// Object names that scripts click or check:
-//   main        StatisticsButton; DailyStreakBadge (DailyStreakText) inside the
-//               daily-puzzle button, DailyStreakCaption under it
-//   statistics  StatisticsBackButton, StatisticsHeading, CurrentStreakValue,
-//               BestStreakValue, DailyCompletedValue, LevelsCompletedValue, HintsUsedValue
-//               (each with its ...Caption), ChartCaption, chart rows ChartRow0.. with
-//               ChartName<i>, ChartBar<i>, ChartCount<i>; StatsShareButton
-//   share card  ShareCard, ShareTitle, ShareResultText, ShareButton, ShareCloseButton,
-//               ShareConfirmation
+// The names of the objects that scripts click or check, and the patterns of the ones
+// made at run time, are in screens/scene_names.h.
 namespace tilvora {
 
 class GameObject;

@@ -7,13 +7,14 @@
 #include "platform/engine/engine.h"
 #include "screens/category_icon.h"
 #include "screens/menu_common.h"
+#include "screens/scene_names.h"
 #include "ui/ui_screen_controller.h"
 
 namespace tilvora {
 
 void CategoryListItem::Setup(const CategoryInfo& categoryInfo) {
     categoryName = categoryInfo.name;
-    gameObject()->SetName("Category_" + categoryInfo.name);
+    gameObject()->SetName(names::Named(names::kCategoryEntry, categoryInfo.name));
     const int total = categoryInfo.LevelCount();
     const int completed = GameManager::Exists() ? GameManager::Instance()->GetCompletedLevelCount(categoryInfo) : 0;
     if (categoryText) categoryText->text = TranslationManager::Get(categoryInfo.displayName);
@@ -71,8 +72,7 @@ void CategoryListItem::OnClick() {
     if (categoryName == ChangeLanguageName) {
         screens->Show(UIScreenController::LanguagesScreenId);
     } else {
-        screens->Show(UIScreenController::CategoryLevelsScreenId, false, true, false, TweenStyle::EaseOut, nullptr,
-                      categoryName);
+        screens->Show(UIScreenController::CategoryLevelsScreenId, {.data = categoryName});
     }
 }
 

@@ -2,6 +2,9 @@
 // One entry of the category list: title, icon, a line with board size and progress,
 // and a completed mark. Two configured records are special entries: "ChangeLanguage"
 // opens the language screen and "TilvoraPRO" opens the paid edition's store page.
+//
+// The entry template is built by BuildMenuScreens (src/game/menu_screens.cpp,
+// BuildCategoryTemplate); the category list copies it.
 #include <string>
 #include <memory>
 

@@ -7,6 +7,9 @@
 // The mark falls on Utilities' selected language as it is when the panel starts, so
 // the screen controller (which reads the stored language in its own Start) has to
 // come before the language screen in the scene.
+//
+// Built on the language screen by BuildMenuScreens (src/game/menu_screens.cpp,
+// BuildLanguages).
 #include <vector>
 
 #include "screens/select_language_button.h"

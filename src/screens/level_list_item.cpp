@@ -6,6 +6,7 @@
 #include "localisation/translation_manager.h"
 #include "screens/category_icon.h"
 #include "screens/menu_common.h"
+#include "screens/scene_names.h"
 #include "ui/ui_screen_controller.h"
 
 namespace tilvora {
@@ -14,7 +15,7 @@ void LevelListItem::Setup(const CategoryInfo& categoryInfo, std::int32_t levelIn
     categoryName = categoryInfo.name;
     levelIndex = levelIndex_;
     type = type_;
-    gameObject()->SetName("Level_" + Utilities::FormatBoardId(categoryName, levelIndex));
+    gameObject()->SetName(names::Named(names::kLevelEntry, Utilities::FormatBoardId(categoryName, levelIndex)));
     if (levelText)
         levelText->text = Format("{0} - {1} {2}", TranslationManager::Get(categoryInfo.displayName),
                                  TranslationManager::Get(TranslationManager::LEVEL), std::to_string(levelIndex + 1));

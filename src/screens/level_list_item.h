@@ -1,6 +1,9 @@
 #pragma once
 // One entry of a category's level list: completed, open (the first level not
 // completed, the only one that is) or locked.
+//
+// The entry template is built by BuildMenuScreens (src/game/menu_screens.cpp,
+// BuildLevelTemplate); the level list copies it.
 #include <cstdint>
 #include <string>
 

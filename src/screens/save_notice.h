@@ -6,6 +6,8 @@
 // Scene set-up (src/game builds it): the component sits on an object that stays active
 // above the screens; `panel` (inactive at first) holds `text`; `failingColor` and
 // `workingColor` tint `background` for the two kinds of notice.
+//
+// Built by BuildGameScene (src/game/game_scene.cpp); its logic lives in save_notice.cpp.
 #include <cstdint>
 
 #include "platform/widgets/graphic.h"

@@ -2,6 +2,7 @@
 
 #include "localisation/selected_language.h"
 #include "platform/scene/scene.h"
+#include "screens/scene_names.h"
 #include "ui/ui_screen_controller.h"
 
 namespace tilvora {
@@ -14,7 +15,7 @@ void SelectLanguageButton::Setup(const LangWithAbbr& row) {
     langWithAbbr = row;
     gameObject()->SetName(row.displayName);
     if (selectedMark) {
-        selectedMark->SetName("Selected_" + row.abbr);
+        selectedMark->SetName(names::Named(names::kSelectedMark, row.abbr));
         selectedMark->SetActive(false);
     }
     if (Button* b = button()) {

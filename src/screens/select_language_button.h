@@ -6,6 +6,9 @@
 //
 //   auto* b = copy->GetComponent<SelectLanguageButton>();
 //   b->Setup(LangWithAbbr("German", "Deutsche", "de"));   // marks itself when "de" is selected
+//
+// The template is built by BuildMenuScreens (src/game/menu_screens.cpp,
+// BuildLanguageTemplate); the language panel copies it.
 #include <string>
 
 #include "platform/widgets/button.h"

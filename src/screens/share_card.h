@@ -7,6 +7,8 @@
 //
 //   card->clipboard = &app.clipboard();
 //   card->Show(ShareCard::ShareText(result, streak));
+//
+// Built by BuildShareCard (src/game/statistics_screens.cpp); its logic lives in share_card.cpp.
 #include <string>
 
 #include "core/player_statistics.h"

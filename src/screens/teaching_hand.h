@@ -9,6 +9,9 @@
 //   teacher->letterBoard = board;
 //   teacher->hand = handImage->gameObject();     // a picture above the board, no raycasts
 //   gm->onWordAccepted = [teacher](auto&) { teacher->WordFound(); };
+//
+// Built by BuildGameScene (src/game/game_scene.cpp) over the game screen; its logic lives in
+// teaching_hand.cpp.
 #include <string>
 #include <string_view>
 #include <vector>

@@ -44,7 +44,7 @@ void UIScreenCategories::SetTranslations() {
 
 void UIScreenCategories::OnBackClicked() {
     if (UIScreenController::Exists())
-        UIScreenController::Instance()->Show(UIScreenController::MainScreenId, /*fromLeft=*/true);
+        UIScreenController::Instance()->Show(UIScreenController::MainScreenId, {.fromLeft = true});
 }
 
 }  // namespace tilvora

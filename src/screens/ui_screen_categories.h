@@ -3,6 +3,9 @@
 // selected language, with the change-language and paid-edition entries in their
 // configured places. Rebuilt from a pool of entries at every showing, and scrolled
 // back to its top.
+//
+// Built by BuildMenuScreens (src/game/menu_screens.cpp, BuildCategories, with the entry
+// template); its logic lives in ui_screen_categories.cpp and category_list_item.cpp.
 #include <memory>
 
 #include "platform/widgets/scroll_rect.h"

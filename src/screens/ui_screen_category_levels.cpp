@@ -65,7 +65,7 @@ void UIScreenCategoryLevels::SetTranslations() {
 
 void UIScreenCategoryLevels::OnBackClicked() {
     if (UIScreenController::Exists())
-        UIScreenController::Instance()->Show(UIScreenController::CategoriesScreenId, /*fromLeft=*/true);
+        UIScreenController::Instance()->Show(UIScreenController::CategoriesScreenId, {.fromLeft = true});
 }
 
 }  // namespace tilvora

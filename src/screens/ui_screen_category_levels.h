@@ -3,6 +3,9 @@
 // as its data): the leading run of completed levels, then the one open level, then
 // locked ones. Rebuilt from a pool of entries at every showing, and scrolled back to
 // its top.
+//
+// Built by BuildMenuScreens (src/game/menu_screens.cpp, BuildCategoryLevels, with the
+// entry template); its logic lives in ui_screen_category_levels.cpp and level_list_item.cpp.
 #include <memory>
 #include <vector>
 

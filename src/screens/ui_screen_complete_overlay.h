@@ -2,6 +2,9 @@
 // The screen "complete": shown as an overlay over the game screen when a level is
 // completed. It shows the completed category and level, the "complete" label and, when
 // the completion earned a hint, the plus-one-hint note. Its data is that flag (bool).
+//
+// Built by BuildCompleteOverlay (src/game/game_screens.cpp); its logic lives in
+// ui_screen_complete_overlay.cpp, and the game manager shows and hides it.
 #include <any>
 
 #include "platform/widgets/graphic.h"

@@ -123,10 +123,10 @@ void UIScreenGame::OnBackClicked() {
     UIScreenController* screens = UIScreenController::Instance();
     if (!screens) return;
     if (gm->ActiveCategory() == GameManager::dailyPuzzleId) {
-        screens->Show(UIScreenController::MainScreenId, true, true, false, TweenStyle::EaseOut, nullptr, {});
+        screens->Show(UIScreenController::MainScreenId, {.fromLeft = true});
     } else {
-        screens->Show(UIScreenController::CategoryLevelsScreenId, true, true, false, TweenStyle::EaseOut, nullptr,
-                      std::string(gm->ActiveCategory()));
+        screens->Show(UIScreenController::CategoryLevelsScreenId,
+                      {.fromLeft = true, .data = std::string(gm->ActiveCategory())});
     }
 }
 

@@ -7,6 +7,10 @@
 // Scene set-up (src/game builds it): every Ref below points at an element of the screen;
 // the hint button's click is bound to GameManager::DisplayNextHint and the panel's
 // watch button to the rewarded video by the scene, not here.
+//
+// Built by BuildGameScreen (src/game/game_screens.cpp) and wired to the game manager by
+// BuildGameScene (src/game/game_scene.cpp); its logic lives in ui_screen_game.cpp, the
+// play itself in src/core/game_manager.cpp and src/playfield/.
 #include <any>
 #include <cstdint>
 #include <string>

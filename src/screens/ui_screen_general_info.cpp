@@ -97,7 +97,7 @@ void UIScreenGeneralInfo::OnPrivacyPolicyClicked() { OpenLink(Utilities::PRIVACY
 
 void UIScreenGeneralInfo::OnBackClicked() {
     if (UIScreenController::Exists())
-        UIScreenController::Instance()->Show(UIScreenController::MainScreenId, /*fromLeft=*/true);
+        UIScreenController::Instance()->Show(UIScreenController::MainScreenId, {.fromLeft = true});
 }
 
 }  // namespace tilvora

@@ -3,6 +3,9 @@
 // send button, and links to the store pages, the social pages and the privacy policy.
 // The rating stays on the device: it records that the game is rated and, for four or
 // five stars, opens the store page. Once rated the screen shows a thanks text instead.
+//
+// Built by BuildMenuScreens (src/game/menu_screens.cpp, BuildGeneralInfo); its logic lives
+// in ui_screen_general_info.cpp.
 #include <vector>
 #include <memory>
 

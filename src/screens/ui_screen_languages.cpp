@@ -23,7 +23,7 @@ void UIScreenLanguages::SelectLanguage(std::string_view selectedLang) {
     }
     if (NotificationController::Exists()) NotificationController::Instance()->CreateNotifications();
     if (UIScreenController::Exists())
-        UIScreenController::Instance()->Show(UIScreenController::MainScreenId, /*fromLeft=*/true);
+        UIScreenController::Instance()->Show(UIScreenController::MainScreenId, {.fromLeft = true});
 }
 
 }  // namespace tilvora

@@ -3,6 +3,10 @@
 // from the main screen's language button and the category list's change-language
 // entry. Its LanguageButtonsPanel makes the buttons; a press reaches SelectLanguage
 // through the screen controller.
+//
+// Built by BuildMenuScreens (src/game/menu_screens.cpp, BuildLanguages, with the button
+// template); its logic lives in ui_screen_languages.cpp, language_buttons_panel.cpp and
+// select_language_button.cpp.
 #include <string_view>
 
 #include "ui/ui_screen.h"

@@ -25,7 +25,7 @@ std::string UpperAscii(std::string text) {
 bool IsDaily(const CategoryInfo& category) { return category.name == GameManager::dailyPuzzleId; }
 
 void ShowScreen(std::string_view id, bool fromLeft) {
-    if (UIScreenController::Exists()) UIScreenController::Instance()->Show(id, fromLeft);
+    if (UIScreenController::Exists()) UIScreenController::Instance()->Show(id, {.fromLeft = fromLeft});
 }
 
 }  // namespace

@@ -4,6 +4,10 @@
 // player most likely wants next, with its category's icon, title and level number),
 // the categories button, the daily-puzzle button's label, the sound switch and the
 // about button.
+//
+// Built by BuildMenuScreens (src/game/menu_screens.cpp, BuildMain); the chart button and
+// the streak are added by AddStreakAndStatistics (src/game/statistics_screens.cpp). Its
+// logic lives in ui_screen_main.cpp.
 #include <cstdint>
 #include <string>
 

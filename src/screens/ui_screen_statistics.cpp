@@ -96,7 +96,8 @@ void UIScreenStatistics::FillChart() {
 
 void UIScreenStatistics::OnBackClicked() {
     PlayMenuClick();
-    if (UIScreenController::Exists()) UIScreenController::Instance()->Show(UIScreenController::MainScreenId, true);
+    if (UIScreenController::Exists())
+        UIScreenController::Instance()->Show(UIScreenController::MainScreenId, {.fromLeft = true});
 }
 
 void UIScreenStatistics::OnShareClicked() {

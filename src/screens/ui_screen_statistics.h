@@ -4,6 +4,9 @@
 // and a small bar chart of the levels completed per category (the categories with the
 // most first, the rest in the list's order, as many as there are rows). While today's
 // daily puzzle is done, a share button opens the share card's line on the clipboard.
+//
+// Built by BuildStatisticsScreen (src/game/statistics_screens.cpp); its logic lives in
+// ui_screen_statistics.cpp, the figures in src/core/player_statistics.cpp.
 #include <vector>
 
 #include "platform/widgets/graphic.h"

@@ -45,7 +45,7 @@ void UIScreenController::Start() {
                          "\", which is not one of the game's languages.");
         }
     }
-    Show(first, false, false, false, TweenStyle::EaseOut, nullptr, {});
+    Show(first, {.animate = false});
 }
 
 void UIScreenController::Update() {
@@ -105,29 +105,31 @@ void UIScreenController::OnBackKey() {
     } else {
         return;  // "complete" and anything else
     }
-    Show(target, false, true, false, TweenStyle::EaseOut, nullptr, {});
+    Show(target);
 }
 
-void UIScreenController::Show(std::string_view id, bool fromLeft, bool animate, bool overlay, TweenStyle style,
-                              Callback onTweenFinished, std::any data) {
+void UIScreenController::Show(std::string_view id) { Show(id, ShowOptions{}); }
+
+void UIScreenController::Show(std::string_view id, ShowOptions options) {
     if (isAnimating) return;
     UIScreen* screen = GetScreenInfo(id);
     if (!screen) return;
-    if (!overlay && screen == currentUIScreen.get()) {
+    if (!options.overlay && screen == currentUIScreen.get()) {
         // Already in place: sliding it in would first slide it out of the view.
-        screen->OnShowing(data);
-        if (animate && onTweenFinished) onTweenFinished();
+        screen->OnShowing(options.data);
+        if (options.animate && options.onTweenFinished) options.onTweenFinished();
         return;
     }
-    UIScreen* previous = overlay ? nullptr : currentUIScreen.get();
+    UIScreen* previous = options.overlay ? nullptr : currentUIScreen.get();
     // What the leaving screen ends may show something itself (the last word landing
     // shows the completion overlay), before this change goes on.
     if (previous) previous->OnHiding();
-    ShowUIScreen(screen, animate, fromLeft, style, std::move(onTweenFinished), data);
-    if (overlay) {
+    ShowUIScreen(screen, options.animate, options.fromLeft, options.style, std::move(options.onTweenFinished),
+                 options.data);
+    if (options.overlay) {
         if (!InView(screen)) overlays_.emplace_back(screen);
     } else {
-        HideUIScreen(previous, animate, fromLeft, style, nullptr);
+        HideUIScreen(previous, options.animate, options.fromLeft, options.style, nullptr);
         currentUIScreen = screen;
         // A screen that was an overlay is current now, no more an overlay.
         overlays_.erase(std::remove_if(overlays_.begin(), overlays_.end(),

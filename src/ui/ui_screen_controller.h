@@ -5,12 +5,12 @@
 // camera's visible world width).
 //
 //   auto* screens = UIScreenController::Instance();
-//   screens->Show(UIScreenController::CategoriesScreenId);                  // forward slide
-//   screens->Show(UIScreenController::MainScreenId, /*fromLeft=*/true);     // backward slide
-//   screens->Show(UIScreenController::CategoryLevelsScreenId, false, true, false,
-//                 TweenStyle::EaseOut, nullptr, std::string("Animals"));   // data for OnShowing
-//   screens->Show(UIScreenController::CompleteScreenId, false, true, /*overlay=*/true,
-//                 TweenStyle::EaseOut, [] { /* overlay is in */ }, true);
+//   screens->Show(UIScreenController::CategoriesScreenId);                   // forward slide
+//   screens->Show(UIScreenController::MainScreenId, {.fromLeft = true});     // backward slide
+//   screens->Show(UIScreenController::CategoryLevelsScreenId,
+//                 {.data = std::string("Animals")});                        // data for OnShowing
+//   screens->Show(UIScreenController::CompleteScreenId,
+//                 {.overlay = true, .onTweenFinished = [] { /* overlay is in */ }, .data = true});
 //   screens->HideOverlay(UIScreenController::CompleteScreenId, true, TweenStyle::EaseIn);
 //
 // While a screen shown with animation is sliding in, every Show is dropped (not queued).
@@ -81,12 +81,25 @@ public:
     // true has taken the key (a full-screen advert is up, for example).
     std::vector<std::function<bool()>> backKeyHandlers;
 
-    // fromLeft: the new screen comes in from the left and the old one leaves to the right
-    // (backward); otherwise the reverse (forward). overlay: shown above the current
-    // screen, which stays current. onTweenFinished: when the slide-in has ended (never
-    // for animate false). data goes to the new screen's OnShowing.
-    void Show(std::string_view id, bool fromLeft = false, bool animate = true, bool overlay = false,
-              TweenStyle style = TweenStyle::EaseOut, Callback onTweenFinished = nullptr, std::any data = {});
+    // How Show moves to a screen; name only what differs (designated initializers keep
+    // this order).
+    struct ShowOptions {
+        // The new screen comes in from the left and the old one leaves to the right
+        // (backward); otherwise the reverse (forward).
+        bool fromLeft = false;
+        bool animate = true;
+        // Shown above the current screen, which stays current.
+        bool overlay = false;
+        TweenStyle style = TweenStyle::EaseOut;
+        // When the slide-in has ended (never for animate false).
+        Callback onTweenFinished = nullptr;
+        // Goes to the new screen's OnShowing.
+        std::any data = {};
+    };
+
+    // A forward slide with no callback and no data.
+    void Show(std::string_view id);
+    void Show(std::string_view id, ShowOptions options);
     // Slides an overlay out (always animated) and refreshes the current screen.
     void HideOverlay(std::string_view id, bool fromLeft, TweenStyle style = TweenStyle::EaseOut,
                      Callback onTweenFinished = nullptr);

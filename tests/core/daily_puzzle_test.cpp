@@ -64,7 +64,7 @@ TEST_F(DailyPuzzleTest, ANewPlayerCanStartOneAtOnce) {
 TEST_F(DailyPuzzleTest, CompletingOneClosesItUntilMidnightWithACountdown) {
     Boot();
     AddButton();
-    controller->Show(C::GameScreenId, false, false);
+    controller->Show(C::GameScreenId, {.animate = false});
     gm->StartDailyPuzzle();
     CompleteDailyPuzzle();
     EXPECT_EQ(gm->NextDailyPuzzleAt(), DateTime::FromParts(2024, 3, 6));

@@ -15,7 +15,7 @@ class WordFoundTest : public CoreTest {
 protected:
     void BootOnGameScreen() {
         Boot();
-        controller->Show(C::GameScreenId, false, false);
+        controller->Show(C::GameScreenId, {.animate = false});
         Frames(1);
     }
     // Removes save.dat so a later save shows up.
@@ -112,7 +112,7 @@ protected:
     }
     // Shows the game screen, starts the level and finds its words.
     void PlayLevel(const char* category, int index, const std::vector<std::vector<int>>& words) {
-        controller->Show(C::GameScreenId, false, false);
+        controller->Show(C::GameScreenId, {.animate = false});
         gm->StartLevel(category, index);
         Play(words);
         Settle();

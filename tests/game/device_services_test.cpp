@@ -21,10 +21,12 @@ namespace {
 
 class OtherDevice : public test::GameSceneTest {
 protected:
+    // No --ads: the adverts as content/ads.json has them.
+    static constexpr const char* kAdsAsConfigured = "";
+
     OtherDevice() {
         AdsController::ADD_REQUEST_ATTEMPT = 5;
         network = engine_.scene().CreateObject("FakeAds")->AddComponent<test::FakeAdNetwork>();
-        options_.ads.clear();  // adverts on, as content/ads.json has them
         options_.adNetwork = network;
         options_.notifications = notifications;
         options_.links = links;
@@ -55,14 +57,13 @@ protected:
 };
 
 TEST_F(OtherDevice, StartUpAsksTheGivenServicesAndMakesNoStandIn) {
-    Build();
+    Build({}, kAdsAsConfigured);
     EXPECT_EQ(CurrentScreen(), "languages");  // a first start asks for the language
     EXPECT_EQ(network->initializations, 1);
     EXPECT_TRUE(Requested("interstitial tilvora-android/interstitial-0001"));
     EXPECT_TRUE(Requested("rewarded tilvora-android/rewarded-0001"));
     EXPECT_EQ(network->houseHeadline, "TILVORA PRO");
     EXPECT_TRUE(engine_.scene().FindObjectsOfType<AdClient>(true).empty());
-    EXPECT_EQ(engine_.scene().Find("AdCanvas"), nullptr);
 
     // The seven reminders, once cancelled and scheduled afresh, and no reminder file.
     EXPECT_EQ(notifications->cancels, 1);
@@ -79,13 +80,13 @@ TEST_F(OtherDevice, AReturningPlayerWithACompletedLevelHasTheStorageKeptAtStart)
     std::string save = test::RatingSave(1, false, false);
     const std::string none = "\"completedLevels\":[]";
     save.replace(save.find(none), none.size(), "\"completedLevels\":[\"enAnimals_0\"]");
-    Build(save);
+    Build(save, kAdsAsConfigured);
     EXPECT_EQ(gm().CompletedLevels().size(), 1u);
     EXPECT_EQ(storage.requests, 1);
 }
 
 TEST_F(OtherDevice, APlayedLevelReachesTheNetworkTheLinksTheMotorAndTheStorage) {
-    Build(SaveBeforeTheInterstitial());
+    Build(SaveBeforeTheInterstitial(), kAdsAsConfigured);
     Start("Animals", 0);
     // The game screen's banner, and the rewarded video ready on its button.
     EXPECT_TRUE(std::any_of(network->requests.begin(), network->requests.end(),

@@ -66,13 +66,15 @@ protected:
         return config;
     }
 
-    // Builds the scene (after writing `saveText` as save.dat, when given) and runs the
-    // first frames.
-    void Build(const std::string& saveText = {}) {
+    // Builds the scene (after writing `saveText` as save.dat, when given, and with the
+    // --ads text `ads`) and runs the first frames.
+    void Build(const std::string& saveText = {}, const std::string& ads = "off") {
         ASSERT_TRUE(std::filesystem::exists(FixtureContentDir() / "categories.json"))
             << "the fixture content is missing; CTest sets TILVORA_SOURCE_DIR";
         if (!saveText.empty()) std::ofstream(dataDir_ / "save.dat", std::ios::binary) << saveText;
-        scene_ = BuildGameScene(engine_, audio_, options_);
+        GameSceneOptions options = options_;
+        options.ads = ads;
+        scene_ = BuildGameScene(engine_, audio_, options);
         Frames(2);
     }
 
@@ -114,14 +116,8 @@ protected:
     UIScreenController& screens() { return *scene_.screens; }
     std::string CurrentScreen() { return screens().current() ? screens().current()->id : std::string(); }
 
-    // What Build gives the scene: adverts off, this machine's device services.
-    static GameSceneOptions DefaultOptions() {
-        GameSceneOptions options;
-        options.ads = "off";
-        return options;
-    }
-
-    GameSceneOptions options_ = DefaultOptions();
+    // The device services Build gives the scene (unset: this machine's).
+    GameSceneOptions options_;
     std::filesystem::path dataDir_;
     Engine engine_;
     RecordingAudio audio_;

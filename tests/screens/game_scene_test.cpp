@@ -1,6 +1,8 @@
 // The scene's own pieces: the level option, the category icons, the object names that
 // scripts click.
 #include <fstream>
+#include <functional>
+#include <map>
 #include <sstream>
 #include <string>
 
@@ -12,6 +14,7 @@
 #include "platform/widgets/text.h"
 #include "screens/category_icon.h"
 #include "screens/game_scene_fixture.h"
+#include "screens/scene_names.h"
 
 namespace tilvora {
 namespace {
@@ -65,26 +68,22 @@ TEST(CategoryIcons, EveryShippedIconHasItsOwnSymbolOrPicture) {
 
 class GameSceneNames : public test::GameSceneTest {};
 
-// Scripts find objects by name; two of one name would make a click land on either.
+// Scripts find objects by name; two of one name would make a click land on either, and a
+// listed name the scene lacks is a rename that missed the list.
 TEST_F(GameSceneNames, ObjectsThatScriptsUseAreUnique) {
     Build();
-    const char* names[] = {"GameBackButton", "GameIcon", "GameCategoryText", "GameLevelText", "WordGrid",
-                           "SelectedWordPanel", "SelectedWordText", "InfoTextPanel", "InfoText", "LetterBoard",
-                           "HintButton", "HintButtonText", "RewardVideoButton", "RestartButton", "RateGamePanel",
-                           "RateGameText", "RateYesButton", "RateNoButton", "RewardedVideoPanel",
-                           "RewardedInfoText", "WatchVideoButton", "NoVideoButton", "CompleteOverlay",
-                           "CompleteCard", "CompleteIcon", "CompleteCategoryName", "CompleteLevelText",
-                           "CompletedText", "PlusOneHint", "PlusOneHintText"};
-    for (const char* name : names) {
-        SCOPED_TRACE(name);
-        int count = 0;
-        std::function<void(const GameObject&)> visit = [&](const GameObject& o) {
-            if (o.name() == name) ++count;
-            for (const auto& c : o.children()) visit(*c);
-        };
-        for (const auto& root : engine_.scene().roots()) visit(*root);
-        EXPECT_EQ(count, 1);
-    }
+    std::map<std::string, int> counts;
+    std::function<void(const GameObject&)> visit = [&](const GameObject& o) {
+        ++counts[o.name()];
+        for (const auto& c : o.children()) visit(*c);
+    };
+    for (const auto& root : engine_.scene().roots()) visit(*root);
+    for (std::string_view name : names::kGameSceneNames) EXPECT_EQ(counts[std::string(name)], 1) << name;
+    // Templates: the template itself, before any copy is in use.
+    for (std::string_view name : names::kGameTemplateNames) EXPECT_GE(counts[std::string(name)], 1) << name;
+    for (const names::NamePattern& row : {names::kChartRow, names::kChartName, names::kChartTrack, names::kChartBar,
+                                          names::kChartCount})
+        EXPECT_EQ(counts[names::Named(row, "0")], 1) << row.prefix;
 }
 
 // Nothing a player reads is set, or shrinks, below the size that is still legible on
@@ -113,7 +112,7 @@ TEST_F(GameSceneNames, RestartButtonStartsTheLevelAfresh) {
     Drag({4, 6, 3});  // CAT
     Seconds(0.5);
     ASSERT_TRUE(gm().ActiveBoardState()->foundWords[0]);
-    GameObject* restart = engine_.scene().Find("RestartButton");
+    GameObject* restart = engine_.scene().Find(names::kRestartButton);
     glm::vec2 p = restart->rectTransform()->WorldRect().center();
     engine_.eventSystem().FeedPointer(PointerPhase::Down, p);
     Frames(1);

@@ -171,7 +171,7 @@ TEST_F(ScreenControllerTest, AForwardSlideMovesBothScreensLeft) {
 TEST_F(ScreenControllerTest, ABackwardSlideMovesBothScreensRight) {
     engine().preferences().SetString("language", "en");
     Frames();
-    controller_->Show(C::GeneralInfosScreenId, /*fromLeft=*/true);
+    controller_->Show(C::GeneralInfosScreenId, {.fromLeft = true});
     EXPECT_FLOAT_EQ(X("general_info"), -kW);
     FinishSlide();
     EXPECT_FLOAT_EQ(X("general_info"), 0);
@@ -183,7 +183,7 @@ TEST_F(ScreenControllerTest, ASecondShowDuringASlideIsDroppedAndWorksAfterwards)
     engine().preferences().SetString("language", "en");
     Frames();
     int finished = 0;
-    controller_->Show(C::CategoriesScreenId, false, true, false, TweenStyle::EaseOut, [&] { ++finished; });
+    controller_->Show(C::CategoriesScreenId, {.onTweenFinished = [&] { ++finished; }});
     Frames(2);
     controller_->Show(C::GameScreenId);
     BackKey();  // would show "main"
@@ -201,7 +201,7 @@ TEST_F(ScreenControllerTest, ASecondShowDuringASlideIsDroppedAndWorksAfterwards)
 TEST_F(ScreenControllerTest, ANonAnimatedShowNeverCallsItsCallback) {
     Frames();
     int finished = 0;
-    controller_->Show(C::MainScreenId, false, false, false, TweenStyle::EaseOut, [&] { ++finished; });
+    controller_->Show(C::MainScreenId, {.animate = false, .onTweenFinished = [&] { ++finished; }});
     EXPECT_FALSE(controller_->isAnimating);
     EXPECT_FLOAT_EQ(X("main"), 0);
     EXPECT_FLOAT_EQ(X("languages"), -kW);
@@ -212,8 +212,7 @@ TEST_F(ScreenControllerTest, ANonAnimatedShowNeverCallsItsCallback) {
 TEST_F(ScreenControllerTest, DataReachesOnShowing) {
     engine().preferences().SetString("language", "en");
     Frames();
-    controller_->Show(C::CategoryLevelsScreenId, false, false, false, TweenStyle::EaseOut, nullptr,
-                      std::string("Animals"));
+    controller_->Show(C::CategoryLevelsScreenId, {.animate = false, .data = std::string("Animals")});
     ASSERT_EQ(S("category_levels")->showings.size(), 1u);
     EXPECT_EQ(std::any_cast<std::string>(S("category_levels")->showings[0]), "Animals");
 }
@@ -224,7 +223,7 @@ TEST_F(ScreenControllerTest, ShowingTheCurrentScreenRefreshesItInPlace) {
     engine().preferences().SetString("language", "en");
     Frames();
     for (bool animate : {false, true}) {
-        controller_->Show(C::MainScreenId, true, animate, false, TweenStyle::EaseOut, nullptr, {});
+        controller_->Show(C::MainScreenId, {.fromLeft = true, .animate = animate});
         FinishSlide();
         EXPECT_EQ(Current(), "main") << animate;
         EXPECT_FLOAT_EQ(X("main"), 0) << animate;
@@ -236,9 +235,9 @@ TEST_F(ScreenControllerTest, ShowingTheCurrentScreenRefreshesItInPlace) {
 TEST_F(ScreenControllerTest, AnOverlayLeavesTheCurrentScreenAndTheBackKeyActsOnIt) {
     engine().preferences().SetString("language", "en");
     Frames();
-    controller_->Show(C::GameScreenId, false, false);
+    controller_->Show(C::GameScreenId, {.animate = false});
     int overlayIn = 0;
-    controller_->Show(C::CompleteScreenId, false, true, true, TweenStyle::EaseOut, [&] { ++overlayIn; }, true);
+    controller_->Show(C::CompleteScreenId, {.overlay = true, .onTweenFinished = [&] { ++overlayIn; }, .data = true});
     EXPECT_EQ(Current(), "game");
     FinishSlide();
     EXPECT_EQ(overlayIn, 1);
@@ -253,8 +252,8 @@ TEST_F(ScreenControllerTest, AnOverlayLeavesTheCurrentScreenAndTheBackKeyActsOnI
 TEST_F(ScreenControllerTest, HideOverlaySlidesItOutAndRefreshesTheCurrentScreen) {
     engine().preferences().SetString("language", "en");
     Frames();
-    controller_->Show(C::GameScreenId, false, false);
-    controller_->Show(C::CompleteScreenId, false, false, true);
+    controller_->Show(C::GameScreenId, {.animate = false});
+    controller_->Show(C::CompleteScreenId, {.animate = false, .overlay = true});
     const std::size_t gameShowings = S("game")->showings.size();
     int out = 0;
     controller_->HideOverlay(C::CompleteScreenId, /*fromLeft=*/true, TweenStyle::EaseIn, [&] { ++out; });
@@ -291,7 +290,7 @@ class BackKeyTest : public ScreenControllerTest, public ::testing::WithParamInte
 TEST_P(BackKeyTest, ActsOnTheCurrentScreen) {
     engine().preferences().SetString("language", "en");
     Frames();
-    controller_->Show(GetParam().current, false, false);
+    controller_->Show(GetParam().current, {.animate = false});
     ASSERT_EQ(Current(), GetParam().current);
     BackKey();
     if (std::string(GetParam().after) == "quit") {
@@ -325,8 +324,10 @@ TEST_F(ScreenControllerTest, ShowingTheCurrentScreenAgainOnlyRefreshesItWhereItS
                           Case{"backward, animated", true, true}}) {
         const std::size_t showings = S("main")->showings.size();
         int finished = 0;
-        controller_->Show(C::MainScreenId, c.fromLeft, c.animate, false, TweenStyle::EaseOut, [&] { ++finished; },
-                          std::string("again"));
+        controller_->Show(C::MainScreenId, {.fromLeft = c.fromLeft,
+                                              .animate = c.animate,
+                                              .onTweenFinished = [&] { ++finished; },
+                                              .data = std::string("again")});
         FinishSlide();
         EXPECT_EQ(Current(), "main") << c.name;
         EXPECT_FLOAT_EQ(X("main"), 0) << c.name;
@@ -340,10 +341,10 @@ TEST_F(ScreenControllerTest, ShowingTheCurrentScreenAgainOnlyRefreshesItWhereItS
 TEST_F(ScreenControllerTest, TheLeavingScreenHearsOfItBeforeTheNextOneShows) {
     engine().preferences().SetString("language", "en");
     Frames();
-    controller_->Show(C::GameScreenId, false, false);
+    controller_->Show(C::GameScreenId, {.animate = false});
     EXPECT_EQ(S("main")->hidings, 1);
     const std::size_t before = S("complete")->showings.size();
-    controller_->Show(C::CompleteScreenId, false, false, true);  // an overlay: game stays
+    controller_->Show(C::CompleteScreenId, {.animate = false, .overlay = true});  // an overlay: game stays
     EXPECT_EQ(S("game")->hidings, 0);
     EXPECT_EQ(S("complete")->showings.size(), before + 1);
 }
@@ -355,7 +356,7 @@ TEST_F(ScreenControllerTest, ScreensOutOfViewAreNeitherDrawnNorPressableAfterARe
     Frames();
     controller_->Show(C::CategoriesScreenId);
     FinishSlide();
-    controller_->Show(C::CompleteScreenId, false, false, true);
+    controller_->Show(C::CompleteScreenId, {.animate = false, .overlay = true});
     for (glm::ivec2 size : {glm::ivec2{1920, 1080}, glm::ivec2{200, 300}, glm::ivec2{1080, 1920}}) {
         engine().SetScreenSize(size.x, size.y);
         Frames(2);
@@ -381,7 +382,7 @@ TEST_F(ScreenControllerTest, ScreensOutOfViewAreNeitherDrawnNorPressableAfterARe
 TEST_F(ScreenControllerTest, WhatIsUpAboveTheScreensTakesTheBackKeyFirst) {
     engine().preferences().SetString("language", "en");
     Frames();
-    controller_->Show(C::GameScreenId, false, false);
+    controller_->Show(C::GameScreenId, {.animate = false});
     bool advertUp = true;
     int asked = 0;
     controller_->backKeyHandlers.push_back([&] {
@@ -427,7 +428,7 @@ TEST_F(ScreenControllerTest, RequestsAreForwardedOnlyToTheirScreens) {
     EXPECT_EQ(S("game")->infoMessages, 0);
     EXPECT_EQ(S("languages")->selectedLanguages, std::vector<std::string>{"de"});
 
-    controller_->Show(C::GameScreenId, false, false);
+    controller_->Show(C::GameScreenId, {.animate = false});
     controller_->ShowInfoMessage();
     controller_->selectLanguageButtonClicked("fr");
     EXPECT_EQ(S("game")->infoMessages, 1);
@@ -503,7 +504,7 @@ TEST_F(BannerStripTest, ShowingAScreenAsksForOrHidesTheBanner) {
     engine().preferences().SetString("language", "en");
     Frames();
     EXPECT_EQ(ads->calls, std::vector<std::string>{"show top"});
-    controller_->Show(C::GameScreenId, false, false);
+    controller_->Show(C::GameScreenId, {.animate = false});
     EXPECT_EQ(ads->calls.back(), "hide");
 }
 
