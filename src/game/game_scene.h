@@ -18,8 +18,9 @@
 // the reminders come after the controller, so they are written in the stored language.
 //
 // The device's services (platform/services/) come in GameSceneOptions: a phone build
-// gives its own advert network, notification service, link opener and so on; each one
-// left unset gets this machine's stand-in.
+// gives its own. An advert network, notification service or link opener left unset is
+// this machine's stand-in; without a clipboard, vibration or storage nothing is copied,
+// felt or kept.
 #include <memory>
 #include <string>
 

@@ -148,13 +148,15 @@ public:
     }
     void LoadInterstitialAd(const std::string& adUnitId, const AdRequest&, InterstitialAd::LoadCallback callback) override {
         requests.push_back("interstitial " + adUnitId);
-        auto ad = std::make_shared<FakeInterstitial>(ResponseInfo{"fake-" + std::to_string(requests.size()), adUnitId});
+        auto ad = std::make_shared<FakeInterstitial>(
+            ResponseInfo{"fake-" + std::to_string(requests.size()), adUnitId, AdFormatName(AdFormat::Interstitial)});
         interstitials.push_back(ad);
         due_.push_back([ad, callback] { callback(ad, std::nullopt); });
     }
     void LoadRewardedAd(const std::string& adUnitId, const AdRequest&, RewardedAd::LoadCallback callback) override {
         requests.push_back("rewarded " + adUnitId);
-        auto ad = std::make_shared<FakeRewarded>(ResponseInfo{"fake-" + std::to_string(requests.size()), adUnitId});
+        auto ad = std::make_shared<FakeRewarded>(
+            ResponseInfo{"fake-" + std::to_string(requests.size()), adUnitId, AdFormatName(AdFormat::Rewarded)});
         due_.push_back([ad, callback] { callback(ad, std::nullopt); });
     }
     std::shared_ptr<BannerView> CreateBannerView(const std::string& adUnitId, AdSize, AdPosition position) override {

@@ -28,15 +28,17 @@ protected:
     }
 
     // The controller with the configuration as it stands, a rewarded-video button, and
-    // the first frame run (start-up requests made).
-    void Launch() {
+    // the first frame run (start-up requests made); without the network, none at all.
+    void Launch(bool withNetwork = true) {
         GameObject* canvas = MakeCanvas();
         GameObject* button = scene().CreateUIObject("RewardedVideoButton", canvas);
         buttonImage = button->AddComponent<Image>();
         rewardedButton = button->AddComponent<Button>();
         GameObject* adsObject = scene().CreateObject("Ads");
-        client = adsObject->AddComponent<AdClient>();
-        client->settings = configuration.client;
+        if (withNetwork) {
+            client = adsObject->AddComponent<AdClient>();
+            client->settings = configuration.client;
+        }
         ads = adsObject->AddComponent<AdsController>();
         ads->network = client;
         ads->ApplyConfiguration(configuration);
@@ -92,6 +94,25 @@ TEST_F(AdsControllerTest, StartRequestsAnInterstitialAndARewardedAdvertAndTheBut
                               "Rewarded ad loaded with response : " + ads->_rewardedAd->GetResponseInfo()->ToString()));
     EXPECT_EQ(ads->interstitial->GetResponseInfo()->adUnitId, configuration.androidInterstitialAdUnitID);
     EXPECT_EQ(ads->_rewardedAd->GetResponseInfo()->adUnitId, ads->RewardedAdUnitId());
+}
+
+TEST_F(AdsControllerTest, WithoutANetworkNothingIsShownAndTheLogSaysSoOnce) {
+    Launch(false);
+    AwaitLoads();
+    EXPECT_TRUE(ButtonOff());
+    int closed = 0;
+    EXPECT_FALSE(ads->ShowInterstitialAd([&] { ++closed; }));
+    ads->ShowRewardedAd();
+    ads->ShowBannerAd(BannerPosition::Top);
+    Frames(2);
+    EXPECT_FALSE(ads->OnBackKey());
+    EXPECT_EQ(closed, 0);
+    EXPECT_EQ(hints, 0);
+    EXPECT_EQ(ads->topBanner, nullptr);
+    int said = 0;
+    for (const auto& e : logs.Entries())
+        if (e.message.find("No advertising network") != std::string::npos) ++said;
+    EXPECT_EQ(said, 1);
 }
 
 TEST_F(AdsControllerTest, AFailedFirstRewardedLoadLeavesTheButtonOffForTheRun) {
