@@ -1,11 +1,11 @@
 # The WebAssembly build (the `web` preset): read right after project(), before the
 # dependencies are looked for.
 #
-# SDL2, SDL2_ttf (with freetype) and SDL2_image come from TILVORA_WEB_PREFIX, built there
-# by scripts/web and found through their pkg-config files. The header-only libraries are
-# the system's own headers, reached through a folder of symlinks to just those headers
-# (all of /usr/include would bring glibc's headers in front of emscripten's). fmt is
-# used header-only.
+# SDL2 and SDL2_ttf (with freetype) come from TILVORA_WEB_PREFIX, built there by
+# scripts/web and found through their pkg-config files. The header-only libraries (stb's
+# PNG reader and writer among them) are the system's own headers, reached through a
+# folder of symlinks to just those headers (all of /usr/include would bring glibc's
+# headers in front of emscripten's). fmt is used header-only.
 if(NOT EMSCRIPTEN)
   message(FATAL_ERROR "cmake/Web.cmake is for the emscripten toolchain (the web preset)")
 endif()
@@ -18,7 +18,7 @@ else()
   set(web_cache "$ENV{HOME}/.cache/tilvora-web")
 endif()
 set(TILVORA_WEB_PREFIX "${web_cache}/prefix" CACHE PATH
-    "Where scripts/web installed the web builds of SDL2, SDL2_ttf, SDL2_image and freetype")
+    "Where scripts/web installed the web builds of SDL2, SDL2_ttf and freetype")
 if(NOT EXISTS "${TILVORA_WEB_PREFIX}/lib/libSDL2.a")
   message(FATAL_ERROR "No web libraries in ${TILVORA_WEB_PREFIX}: build them with scripts/web --build")
 endif()
@@ -31,7 +31,7 @@ list(APPEND CMAKE_FIND_ROOT_PATH "${TILVORA_WEB_PREFIX}")
 # --- the system's header-only libraries --------------------------------------------
 set(web_headers "${CMAKE_BINARY_DIR}/web-headers")
 file(MAKE_DIRECTORY "${web_headers}")
-foreach(entry fmt glm CLI nlohmann utf8 utf8.h)
+foreach(entry fmt glm CLI nlohmann utf8 utf8.h stb)
   if(NOT EXISTS "/usr/include/${entry}")
     message(FATAL_ERROR "/usr/include/${entry} is missing: run scripts/setup")
   endif()

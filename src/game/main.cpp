@@ -1,5 +1,7 @@
 // The game's entry point: options, the engine, the scene, then the window or the
 // headless run (with --script, the script decides the exit status).
+#include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -40,12 +42,13 @@ std::optional<int> ParseGameOptions(int argc, char** argv, tilvora::AppOptions& 
     return std::nullopt;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+// The game from its options to its end; everything of it is closed on return (the
+// engine finishes the saves). `windowed` tells whether it opened a window.
+int RunGame(int argc, char** argv, bool& windowed) {
     tilvora::AppOptions options;
     tilvora::GameSceneOptions gameOptions;
     if (auto exitCode = ParseGameOptions(argc, argv, options, gameOptions)) return *exitCode;
+    windowed = !options.headless;
     // --list-notifications prints the pending reminders and stops.
     if (options.listNotifications) return tilvora::PrintPendingNotifications(options.dataDir, options.now, std::cout);
     tilvora::Engine engine(tilvora::EngineConfig::FromOptions(options));
@@ -65,4 +68,20 @@ int main(int argc, char** argv) {
     tilvora::RegisterGameCommands(app.script(), engine, scene, app.recordingAudio());
     tilvora::RegisterDeviceCommands(app.script(), scene, app.recordingClipboard(), app.recordingVibration());
     return app.Run();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    bool windowed = false;
+    const int status = RunGame(argc, argv, windowed);
+    if (windowed) {
+        // The libraries' own teardown at exit (the GL driver's static destructors, a few
+        // milliseconds) is left to the process's end, as the window was (app.cpp). Headless
+        // runs end normally: the sanitizers check for leaks then.
+        std::cout.flush();
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
+    return status;
 }

@@ -14,11 +14,11 @@ void NotificationController::CreateNotifications() {
         saidNoService_ = true;
         return;
     }
-    NotificationService& s = *scheduler;
-    s.CancelAllNotifications();
     const std::string title(TranslationManager::TITLE);
     const std::string message = TranslationManager::Get(TranslationManager::NOTIFICATION_MESSAGE);
-    for (int days : kReminderDays) s.ScheduleNotification(CreateCustomNotification(TimeSpan::FromDays(days), title, message));
+    std::vector<NotificationRequest> reminders;
+    for (int days : kReminderDays) reminders.push_back(CreateCustomNotification(TimeSpan::FromDays(days), title, message));
+    scheduler->ReplaceAllNotifications(reminders);
 }
 
 NotificationRequest NotificationController::CreateCustomNotification(TimeSpan delay, const std::string& title,

@@ -87,6 +87,22 @@ TEST_F(NotificationSchedulerTest, CancelAllEmptiesTheFileAndAnIdScheduledAgainIs
     EXPECT_TRUE(NotificationScheduler(file, clock).Pending().empty());
 }
 
+TEST_F(NotificationSchedulerTest, ReplacingAllLeavesExactlyTheNewSetInTheFile) {
+    NotificationScheduler s(file, clock);
+    s.ScheduleNotification(Request(1, 3));
+    s.ScheduleNotification(Request(2, 7));
+    ASSERT_TRUE(s.ReplaceAllNotifications({Request(30, 15), Request(10, 3), Request(20, 7), Request(10, 5)}));
+    // The earlier two are gone; a repeated id keeps its last request.
+    const auto pending = NotificationScheduler(file, clock).Pending();
+    ASSERT_EQ(pending.size(), 3u);
+    EXPECT_EQ(pending[0].request.id, 10);
+    EXPECT_DOUBLE_EQ(pending[0].fireTimeUtcMs - clock.UtcMilliseconds(), 5 * 86400000.0);
+    EXPECT_EQ(pending[1].request.id, 20);
+    EXPECT_EQ(pending[2].request.id, 30);
+    ASSERT_TRUE(s.ReplaceAllNotifications({}));
+    EXPECT_TRUE(NotificationScheduler(file, clock).Pending().empty());
+}
+
 TEST_F(NotificationSchedulerTest, ANotificationWhoseTimeHasPassedIsDeliveredAndLeavesTheFile) {
     NotificationScheduler s(file, clock);
     s.ScheduleNotification(Request(1, 3));

@@ -131,5 +131,28 @@ TEST(Pictures, FilledBlocksGiveEveryPixelItsOwnCoverage) {
     }
 }
 
+// Blocks that touch the edge are split down to a few pixels before each pixel asks its
+// distance: at sizes that halve unevenly (down to one-pixel strips) every pixel must
+// still come out once, with its own coverage.
+TEST(Pictures, SplitBlocksGiveEveryPixelItsOwnCoverage) {
+    auto coverage = [](float d) {
+        return static_cast<int>(std::lround(std::clamp(0.5f - d, 0.0f, 1.0f) * 255.0f));
+    };
+    for (int size : {1, 2, 3, 5, 33, 37, 63, 97, 256}) {
+        const float thickness = size / 5.0f + 1.0f;
+        const Bitmap circle = MakeCircle(size), ring = MakeRing(size, thickness);
+        const float radius = size * 0.5f - 1.0f, mid = radius - thickness * 0.5f;
+        for (int y = 0; y < size; ++y) {
+            for (int x = 0; x < size; ++x) {
+                const float px = x + 0.5f - size * 0.5f, py = size * 0.5f - (y + 0.5f);
+                const float length = std::sqrt(px * px + py * py);
+                ASSERT_EQ(circle.Alpha(x, y), coverage(length - radius)) << size << ": " << x << "," << y;
+                ASSERT_EQ(ring.Alpha(x, y), coverage(std::abs(length - mid) - thickness * 0.5f))
+                    << size << ": " << x << "," << y;
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tilvora::sdl

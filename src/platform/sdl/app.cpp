@@ -4,12 +4,10 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <vector>
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include "base/log.h"
 #include "platform/engine/engine.h"
@@ -17,6 +15,7 @@
 #include "platform/sdl/device_services.h"
 #include "platform/sdl/golden.h"
 #include "platform/sdl/picture_textures.h"
+#include "platform/sdl/png_file.h"
 #include "platform/sdl/pointer_tracker.h"
 #include "platform/sdl/renderer.h"
 #include "platform/sdl/sdl_audio.h"
@@ -73,6 +72,15 @@ SdlApp::~SdlApp() {
     const bool audioLeft = exiting_ && sdlAudio_ && sdlAudio_->LeaveToExit();
     if (!audioLeft) sdlAudio_.reset();
     vibration_.reset();
+    // An ending windowed game leaves its renderer, window and SDL's video to the process
+    // as well: closing them (the GL driver joining its threads, SDL's video talking to
+    // the display server once more) was most of the exit, and the display server lets
+    // go of a client's window, grabs and screen-saver pause when its connection closes.
+    // Not in full screen, whose display mode SDL puts back. The saves are the engine's,
+    // which finishes them after this.
+    const bool videoLeft = exiting_ && !headless_ && window_ != nullptr &&
+                           (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) == 0;
+    if (videoLeft) return;
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
     if (window_) SDL_DestroyWindow(window_);
@@ -421,24 +429,6 @@ bool SdlApp::Screenshot(const std::string& path, std::string& error) {
     return true;
 }
 
-namespace {
-
-// The picture as 0xAARRGGBB pixels, or false.
-bool ReadPixels(SDL_Surface* surface, std::vector<std::uint32_t>& out) {
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-    if (argb == nullptr) return false;
-    out.resize(static_cast<std::size_t>(argb->w) * argb->h);
-    SDL_LockSurface(argb);
-    for (int y = 0; y < argb->h; ++y)
-        std::memcpy(&out[static_cast<std::size_t>(y) * argb->w], static_cast<const std::uint8_t*>(argb->pixels) + y * argb->pitch,
-                    static_cast<std::size_t>(argb->w) * 4);
-    SDL_UnlockSurface(argb);
-    SDL_FreeSurface(argb);
-    return true;
-}
-
-}  // namespace
-
 bool SdlApp::MatchesGolden(const std::string& golden, const std::string& diffPath, bool renew, std::string& detail) {
     if (renew) return Screenshot(golden, detail);
     if (!renderer_) {
@@ -454,16 +444,18 @@ bool SdlApp::MatchesGolden(const std::string& golden, const std::string& diffPat
         detail = fmt::format("the picture could not be read ({})", SDL_GetError());
         return false;
     }
-    SDL_Surface* loaded = IMG_Load(golden.c_str());
-    if (loaded == nullptr) {
+    std::vector<std::uint32_t> expected;
+    int gw = 0, gh = 0;
+    std::string unread;
+    if (!std::filesystem::exists(golden)) {
         detail = "no golden picture (scripts/renew-goldens writes it)";
         return false;
     }
-    std::vector<std::uint32_t> expected;
-    const int gw = loaded->w, gh = loaded->h;
-    const bool read = ReadPixels(loaded, expected);
-    SDL_FreeSurface(loaded);
-    if (!read || gw != w || gh != h) {
+    if (!ReadPng(golden, expected, gw, gh, unread)) {
+        detail = fmt::format("the golden picture could not be read: {}", unread);
+        return false;
+    }
+    if (gw != w || gh != h) {
         detail = fmt::format("a golden of {}x{} for a picture of {}x{}", gw, gh, w, h);
         return false;
     }
@@ -471,13 +463,8 @@ bool SdlApp::MatchesGolden(const std::string& golden, const std::string& diffPat
     if (d.differing <= AllowedDifferences(w, h)) return true;
     detail = fmt::format("{} pixels differ (beyond {} of anti-aliasing, {} allowed); see {}", d.differing, d.excused,
                          AllowedDifferences(w, h), diffPath);
-    if (SDL_Surface* mask = SDL_CreateRGBSurfaceWithFormatFrom(d.mask.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888)) {
-        std::error_code ec;
-        auto parent = std::filesystem::path(diffPath).parent_path();
-        if (!parent.empty()) std::filesystem::create_directories(parent, ec);
-        IMG_SavePNG(mask, diffPath.c_str());
-        SDL_FreeSurface(mask);
-    }
+    std::string unwritten;
+    if (!WritePng(diffPath, d.mask, w, h, unwritten)) detail += fmt::format(" (not written: {})", unwritten);
     return false;
 }
 

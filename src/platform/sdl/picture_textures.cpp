@@ -1,11 +1,12 @@
 #include "platform/sdl/picture_textures.h"
 
-#include <filesystem>
+#include <cstdint>
+#include <vector>
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include "base/log.h"
+#include "platform/sdl/png_file.h"
 
 namespace tilvora::sdl {
 
@@ -45,19 +46,17 @@ bool SaveScreenshot(SDL_Renderer* renderer, const std::string& path) {
         log::Error(fmt::format("Screenshot {}: no output size: {}", path, SDL_GetError()));
         return false;
     }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (surface == nullptr) return false;
-    bool ok = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels,
-                                   surface->pitch) == 0;
-    if (ok) {
-        std::error_code ec;
-        auto parent = std::filesystem::path(path).parent_path();
-        if (!parent.empty()) std::filesystem::create_directories(parent, ec);
-        ok = IMG_SavePNG(surface, path.c_str()) == 0;
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) != 0) {
+        log::Error(fmt::format("Screenshot {}: the picture could not be read: {}", path, SDL_GetError()));
+        return false;
     }
-    if (!ok) log::Error(fmt::format("Screenshot {} could not be written: {}", path, SDL_GetError()));
-    SDL_FreeSurface(surface);
-    return ok;
+    std::string error;
+    if (!WritePng(path, pixels, w, h, error)) {
+        log::Error(fmt::format("Screenshot {} could not be written: {}", path, error));
+        return false;
+    }
+    return true;
 }
 
 }  // namespace tilvora::sdl

@@ -17,45 +17,60 @@ std::uint8_t ToByte(float v) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
 }
 
+// One block of a Raster: [x0, x1) x [y0, y1). With an exact sdf a block whose middle
+// lies clear of the edge is filled at once (every pixel centre is nearer the middle than
+// `reach`; a coverage is 0 beyond 0.5 outside and 1 beyond 0.5 inside, a pixel's margin
+// more against rounding); one that is not is split in four, down to 2 x 2 pixels, so
+// only the pixels next to the edge ask the sdf each.
+template <class Sdf>
+void RasterBlock(Bitmap& b, const Sdf& sdf, bool exact, int x0, int y0, int x1, int y1) {
+    const int width = b.width, height = b.height;
+    const int w = x1 - x0, h = y1 - y0;
+    if (exact && w * h > 1) {
+        const vec2 middle((x0 + x1) * 0.5f - width * 0.5f, height * 0.5f - (y0 + y1) * 0.5f);
+        const float reach = 0.5f * glm::length(vec2(w, h));
+        const float d = sdf(middle);
+        if (d - reach > 1.5f || d + reach < -1.5f) {
+            const std::uint8_t alpha = d > 0 ? 0 : 255;
+            for (int y = y0; y < y1; ++y)
+                for (int x = x0; x < x1; ++x) b.rgba[(y * width + x) * 4 + 3] = alpha;
+            return;
+        }
+        if (w > 2 || h > 2) {
+            const int mx = x0 + (w + 1) / 2, my = y0 + (h + 1) / 2;
+            RasterBlock(b, sdf, exact, x0, y0, mx, my);
+            if (mx < x1) RasterBlock(b, sdf, exact, mx, y0, x1, my);
+            if (my < y1) RasterBlock(b, sdf, exact, x0, my, mx, y1);
+            if (mx < x1 && my < y1) RasterBlock(b, sdf, exact, mx, my, x1, y1);
+            return;
+        }
+    }
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            vec2 p(x + 0.5f - width * 0.5f, height * 0.5f - (y + 0.5f));
+            b.rgba[(y * width + x) * 4 + 3] = ToByte(Coverage(sdf(p)));
+        }
+    }
+}
+
 // A white shape: colour stays white everywhere so filtering never darkens edges.
 // `sdf`: the signed distance in bitmap pixels of a point (centred, y up) to the shape's
 // edge, negative inside; a template so every pixel's call is inlined. `exact`: the sdf
-// is a true distance (it changes no faster than the point moves), so a block of pixels
-// whose centre lies well clear of the edge is wholly outside or inside, and is filled
-// without asking for each pixel (most of a 256 x 256 picture; the same bytes).
+// changes no faster than the point moves (a true distance, or minima, maxima and
+// offsets of such: unions, cuts, outlines), so a block of pixels whose centre lies well
+// clear of the edge is wholly outside or inside, and is filled without asking for each
+// pixel (most of a 256 x 256 picture; the same bytes). A shape with a jump in it (a
+// half cut off by a 1e9) is not exact.
 template <class Sdf>
 Bitmap Raster(int width, int height, const Sdf& sdf, bool exact = false) {
     Bitmap b;
     b.width = width;
     b.height = height;
     b.rgba.assign(static_cast<std::size_t>(width) * height * 4, 255);
-    constexpr int kBlock = 8;
-    for (int by = 0; by < height; by += kBlock) {
-        const int y1 = std::min(by + kBlock, height);
-        for (int bx = 0; bx < width; bx += kBlock) {
-            const int x1 = std::min(bx + kBlock, width);
-            if (exact) {
-                // Every pixel centre of the block is nearer its middle than `reach`; a
-                // coverage is 0 beyond 0.5 outside and 1 beyond 0.5 inside (a pixel's
-                // margin more, against rounding).
-                const vec2 middle((bx + x1) * 0.5f - width * 0.5f, height * 0.5f - (by + y1) * 0.5f);
-                const float reach = 0.5f * glm::length(vec2(x1 - bx, y1 - by));
-                const float d = sdf(middle);
-                if (d - reach > 1.5f || d + reach < -1.5f) {
-                    const std::uint8_t alpha = d > 0 ? 0 : 255;
-                    for (int y = by; y < y1; ++y)
-                        for (int x = bx; x < x1; ++x) b.rgba[(y * width + x) * 4 + 3] = alpha;
-                    continue;
-                }
-            }
-            for (int y = by; y < y1; ++y) {
-                for (int x = bx; x < x1; ++x) {
-                    vec2 p(x + 0.5f - width * 0.5f, height * 0.5f - (y + 0.5f));
-                    b.rgba[(y * width + x) * 4 + 3] = ToByte(Coverage(sdf(p)));
-                }
-            }
-        }
-    }
+    constexpr int kBlock = 32;
+    for (int by = 0; by < height; by += kBlock)
+        for (int bx = 0; bx < width; bx += kBlock)
+            RasterBlock(b, sdf, exact, bx, by, std::min(bx + kBlock, width), std::min(by + kBlock, height));
     return b;
 }
 
@@ -156,7 +171,7 @@ Bitmap MakeHalfRing(int size, float thickness) {
 Bitmap MakeRing(int size, float thickness) {
     float outer = size * 0.5f - 1.0f;
     float mid = outer - thickness * 0.5f;
-    return Raster(size, size, [=](vec2 p) { return std::abs(glm::length(p) - mid) - thickness * 0.5f; });
+    return Raster(size, size, [=](vec2 p) { return std::abs(glm::length(p) - mid) - thickness * 0.5f; }, true);
 }
 
 Bitmap MakeBulb(int size) {
@@ -173,7 +188,7 @@ Bitmap MakeBulb(int size) {
         float shine = std::abs(glm::length(q) - 0.17f * s) - 0.03f * s;
         float shineArc = std::max({shine, q.x + 0.02f * s, -q.y - 0.02f * s});
         return std::max(std::min({top, band1, band2}), -shineArc);
-    });
+    }, true);
 }
 
 Bitmap MakeCalendar(int size) {
@@ -192,7 +207,7 @@ Bitmap MakeCalendar(int size) {
                                RoundBox(p - vec2(0.19f * s, 0.35f * s), vec2(0.04f * s, 0.09f * s), 0.04f * s));
         float body = std::min(std::max(page, -face), days);
         return std::min(body, rings);
-    });
+    }, true);
 }
 
 // A tile body whose edge carries a band of `shade` (0 black .. 1 white): the tint then

@@ -152,7 +152,7 @@ void NotificationScheduler::CancelAllNotifications() {
     Write();
 }
 
-bool NotificationScheduler::ScheduleNotification(const NotificationRequest& request) {
+void NotificationScheduler::Add(const NotificationRequest& request) {
     all_.erase(std::remove_if(all_.begin(), all_.end(),
                               [&](const PendingNotification& n) { return n.request.id == request.id; }),
                all_.end());
@@ -160,6 +160,16 @@ bool NotificationScheduler::ScheduleNotification(const NotificationRequest& requ
     n.request = request;
     n.fireTimeUtcMs = std::round(NowUtcMs() + static_cast<double>(request.delay.totalMilliseconds()));
     all_.push_back(std::move(n));
+}
+
+bool NotificationScheduler::ScheduleNotification(const NotificationRequest& request) {
+    Add(request);
+    return Write();
+}
+
+bool NotificationScheduler::ReplaceAllNotifications(const std::vector<NotificationRequest>& requests) {
+    all_.clear();
+    for (const NotificationRequest& request : requests) Add(request);
     return Write();
 }
 

@@ -60,6 +60,9 @@ public:
     // Returns false (with an error logged) when the file could not be written; the
     // notification is pending for this run all the same.
     bool ScheduleNotification(const NotificationRequest& request) override;
+    // The set is replaced whole with one write of the file: a launch that schedules its
+    // reminders afresh writes (and syncs) the file once, not once a reminder.
+    bool ReplaceAllNotifications(const std::vector<NotificationRequest>& requests) override;
 
     // Still to fire, soonest first.
     std::vector<PendingNotification> Pending() const;
@@ -70,6 +73,7 @@ public:
     static std::vector<PendingNotification> Decode(std::string_view text, std::vector<int>* badLines = nullptr);
 
 private:
+    void Add(const NotificationRequest& request);
     bool Write();
     double NowUtcMs() const;
 

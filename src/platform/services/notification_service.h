@@ -13,6 +13,7 @@
 //   service.ScheduleNotification(request);      // shown 3 days from now
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/device/date_time.h"
 #include "platform/device/ui_types.h"
@@ -42,6 +43,15 @@ public:
     // Schedules the request `delay` from now; an id already pending is replaced. False
     // (with the reason logged) when the device could not keep it.
     virtual bool ScheduleNotification(const NotificationRequest& request) = 0;
+    // Cancels every pending notification and schedules `requests` in their place; false
+    // when any of them could not be kept. A service that can replace them at one stroke
+    // says so by overriding it.
+    virtual bool ReplaceAllNotifications(const std::vector<NotificationRequest>& requests) {
+        CancelAllNotifications();
+        bool kept = true;
+        for (const NotificationRequest& request : requests) kept = ScheduleNotification(request) && kept;
+        return kept;
+    }
 };
 
 }  // namespace tilvora
