@@ -5,6 +5,7 @@
 //   auto* daily = buttonObject->AddComponent<DailyPuzzleButton>();   // object has a Button
 //   daily->timeText = countdownLabel;
 //   daily->labelText = nameLabel;
+// (The example is compiled by tests/core/header_examples_test.cpp.)
 //
 // A press plays the click, starts a daily puzzle and shows "game".
 #include "platform/widgets/button.h"

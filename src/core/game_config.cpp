@@ -37,7 +37,17 @@ void ReadMember(const Json& object, const char* key, T& out, const std::string& 
 
 std::optional<GameConfig> ParseGameConfig(std::string_view text, std::string* error) {
     try {
-        const Json root = Json::parse(text);
+        Json root;
+        try {
+            root = Json::parse(text);
+        } catch (const Json::parse_error& e) {
+            // nlohmann's own text names the line, column and what it expected; its id prefix
+            // ("[json.exception.parse_error.101] ") means nothing to a content author.
+            std::string what = e.what();
+            if (auto at = what.find("] "); what.starts_with("[json.exception.") && at != std::string::npos)
+                what.erase(0, at + 2);
+            throw std::runtime_error("not JSON: " + what);
+        }
         if (!root.is_object()) throw std::runtime_error("the configuration must be an object");
         GameConfig config;
         ReadMember(root, "startingHints", config.startingHints, "");
@@ -60,8 +70,9 @@ std::optional<GameConfig> ParseGameConfig(std::string_view text, std::string* er
             if (!categories->is_array()) throw std::runtime_error("categories must be an array");
             for (std::size_t i = 0; i < categories->size(); ++i) {
                 const Json& entry = (*categories)[i];
-                const std::string where = "categories[" + std::to_string(i) + "].";
-                if (!entry.is_object()) throw std::runtime_error(where + " must be an object");
+                const std::string entryName = "categories[" + std::to_string(i) + "]";
+                const std::string where = entryName + ".";
+                if (!entry.is_object()) throw std::runtime_error(entryName + " must be an object");
                 GameConfig::Category category;
                 ReadMember(entry, "name", category.name, where);
                 ReadMember(entry, "displayName", category.displayName, where);

@@ -11,6 +11,7 @@
 //
 //   if (auto config = LoadGameConfig(engine.resources())) ApplyGameConfig(*config, *gameManager);
 //   // or LoadGameConfig(contentDir) for a folder
+// (The example is compiled by tests/core/header_examples_test.cpp.)
 #include <cstdint>
 #include <filesystem>
 #include <optional>

@@ -8,6 +8,7 @@
 //   gm->StartLevel("Animals", 0);            // then the caller shows "game"
 //   int hints = gm->CurrentHints();
 //   for (auto& category : gm->CategoryInfos()) ... category->levelInfos->size() ...
+// (The example is compiled by tests/core/header_examples_test.cpp.)
 //
 // Scene set-up (src/game): add the component to an object, set its configuration
 // (ApplyGameConfig from content/categories.json, see game_config.h), its letterBoard,

@@ -12,6 +12,7 @@
 //
 //   auto* stats = scene.CreateObject("Statistics")->AddComponent<PlayerStatistics>();
 //   gm->onLevelCompleted = [stats](auto& category, int words, int hints) { ... };
+// (The example is compiled by tests/core/header_examples_test.cpp.)
 #include <filesystem>
 #include <map>
 #include <optional>

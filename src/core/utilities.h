@@ -6,6 +6,7 @@
 //   std::string id = Utilities::FormatBoardId("Flag Colors", 0);         // Flag_Colors_0
 //   auto board = Utilities::LoadWordBoard(engine.resources(), id);       // <lang>/<id>
 //   std::string text = Utilities::ConvertToJsonString(JsonData::Map({{"a", -1}}));
+// (The example is compiled by tests/core/header_examples_test.cpp.)
 #include <cstdint>
 #include <optional>
 #include <string>

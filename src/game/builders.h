@@ -6,8 +6,9 @@
 //   build::PlaceTop(title, 220, 160);                       // 220 from the top, 160 high
 //   auto play = build::PillButton(scene, "Continue", screen, "CONTINUE", build::ButtonStyle::Primary);
 //   build::Place(play.object, {0.5f, 0.5f}, {theme::kButtonWidth, theme::kButtonHeight}, {0, -200});
-//   play.button->onClick.AddListener(mainScreen, &UIScreenMain::OnContinue);
+//   play.button->onClick.AddListener(mainScreen, &UIScreenMain::OnContinueButtonClicked);
 //   auto back = build::BackButton(scene, "BackButton", screen);     // top-left arrow
+// (The example is compiled by tests/game/header_examples_test.cpp.)
 //
 // Every builder returns the new object as the last child of `parent`; placement is a
 // separate call, so a layout group can place the object instead.

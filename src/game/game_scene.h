@@ -7,10 +7,11 @@
 //
 //   Engine engine(EngineConfig::FromOptions(options));
 //   sdl::SdlApp app(engine, options);
-//   app.Start();
+//   if (!app.Start()) return 1;
 //   GameScene scene = BuildGameScene(engine, app.audio());
-//   RegisterGameCommands(app.script(), scene, app.recordingAudio());   // game_commands.h
+//   RegisterGameCommands(app.script(), engine, scene, app.recordingAudio());   // game_commands.h
 //   return app.Run();
+// (The example is compiled by tests/game/game_scene_example_test.cpp.)
 //
 // Scene order matters for the first frame: the game manager and the screen controller
 // come before the canvas, so the controller has read the stored language before the

@@ -7,6 +7,7 @@
 //   LetterTile* tileTemplate = BuildLetterTileTemplate(scene, templates);
 //   GameScreenParts game = BuildGameScreen(scene, safeArea, templates);
 //   UIScreenCompleteOverlay* complete = BuildCompleteOverlay(scene, safeArea);   // after game
+// (The example is compiled by tests/game/header_examples_test.cpp.)
 //
 // The names of the objects that scripts click or check, and the patterns of the ones
 // made at run time, are in screens/scene_names.h.

@@ -11,6 +11,7 @@
 //   GameObject* safe = canvas->FindChild("SafeArea");
 //   MenuScreens menus = BuildMenuScreens(scene, safe);
 //   for (UIScreen* s : menus.All()) controller->uiScreens.push_back(s);
+// (The example is compiled by tests/game/header_examples_test.cpp.)
 //
 // The names of the objects that scripts click or check, and the patterns of the ones
 // made at run time, are in screens/scene_names.h.

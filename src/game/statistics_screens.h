@@ -5,6 +5,7 @@
 //   UIScreenStatistics* stats = BuildStatisticsScreen(scene, safeArea);
 //   AddStreakAndStatistics(scene, *menus.main);
 //   ShareCard* card = BuildShareCard(scene, safeArea);     // after every screen: it covers them
+// (The example is compiled by tests/game/header_examples_test.cpp.)
 //
 // The names of the objects that scripts click or check, and the patterns of the ones
 // made at run time, are in screens/scene_names.h.

@@ -5,6 +5,7 @@
 //   image->color = theme::kCream;
 //   label->fontSize = theme::kFontHeading;
 //   build::PillButton(scene, "Continue", parent, "CONTINUE", build::ButtonStyle::Primary);
+// (The example is compiled by tests/game/header_examples_test.cpp.)
 //
 // Pictures are the generated ones of the SDL backend (no art files); an unknown picture
 // name draws as a plain rectangle, so always use the names below.

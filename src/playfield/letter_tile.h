@@ -6,6 +6,7 @@
 //   auto* tile = tileObject->GetComponent<LetterTile>();
 //   tile->SetLetter(u'K');        // Letter and the label's text
 //   tile->SetSelected(true);      // traced look: selected sprite and colours
+// (The example is compiled by tests/playfield/header_examples_test.cpp.)
 //
 // Template set-up (src/game builds it): the tile object carries an Image (backgroundImage,
 // pivot in the centre) and a child with a Text label (letterText); the colours and sprites

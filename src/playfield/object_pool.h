@@ -10,6 +10,7 @@
 //   ...
 //   tile->SetActive(false);                       // back in the pool
 //   pool.ReturnAllObjectsToPool();                // or free every copy at once
+// (The example is compiled by tests/playfield/header_examples_test.cpp.)
 //
 // GetObject neither activates nor moves what it returns: until the caller activates
 // it, the next GetObject returns the same object again.

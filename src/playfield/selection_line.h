@@ -8,6 +8,7 @@
 //   rect->SetAnchoredPosition(seg.position);
 //   rect->SetSizeDelta(seg.size);
 //   rect->SetLocalEulerAngles({0, 0, seg.rotationZ});
+// (The example is compiled by tests/playfield/header_examples_test.cpp.)
 //
 // Angles are degrees about z, counter-clockwise, in the y-up space of the cells.
 #include <glm/glm.hpp>

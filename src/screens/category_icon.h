@@ -4,6 +4,7 @@
 // screen's icon image; its child "Glyph" (a Text) carries the symbol.
 //
 //   SetCategoryIcon(iconImage.get(), category->icon);
+// (The example is compiled by tests/game/header_examples_test.cpp.)
 //
 // An unknown icon name gets a neutral badge with a dot, never a blank rectangle.
 #include <string>

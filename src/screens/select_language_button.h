@@ -6,6 +6,7 @@
 //
 //   auto* b = copy->GetComponent<SelectLanguageButton>();
 //   b->Setup(LangWithAbbr("German", "Deutsche", "de"));   // marks itself when "de" is selected
+// (The example is compiled by tests/game/header_examples_test.cpp.)
 //
 // The template is built by BuildMenuScreens (src/game/menu_screens.cpp,
 // BuildLanguageTemplate); the language panel copies it.

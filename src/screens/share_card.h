@@ -7,6 +7,7 @@
 //
 //   card->clipboard = &app.clipboard();
 //   card->Show(ShareCard::ShareText(result, streak));
+// (The example is compiled by tests/game/header_examples_test.cpp.)
 //
 // Built by BuildShareCard (src/game/statistics_screens.cpp); its logic lives in share_card.cpp.
 #include <string>

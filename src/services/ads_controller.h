@@ -6,9 +6,12 @@
 // Scene set-up (see src/game):
 //
 //   GameObject* obj = scene.CreateObject("Ads");
+//   const AdsConfiguration configuration = AdsConfiguration::Load(engine.resources(), options.ads);
+//   auto* network = obj->AddComponent<AdClient>();     // this machine's; a phone brings its own
+//   network->settings = configuration.client;
 //   auto* ads = obj->AddComponent<AdsController>();
 //   ads->network = network;                             // a component of the scene
-//   ads->ApplyConfiguration(AdsConfiguration::Load(engine.resources(), options.ads));
+//   ads->ApplyConfiguration(configuration);
 //   ads->rewardedVideoButtonAtGameScreen = watchButton;
 //   ads->rewardedVideoButtonImageAtGameScreen = watchButtonImage;
 //   ads->rewardedActive = "pill"; ads->rewardedPassive = "pill_grey";
@@ -18,6 +21,7 @@
 //   gm->showInterstitialAd = [](std::function<void()> closed) {
 //       return AdsController::Instance()->ShowInterstitialAd(std::move(closed));
 //   };
+// (The example is compiled by tests/core/header_examples_test.cpp.)
 //
 // It registers itself as the screens' BannerAds (ui/banner_ads.h) when it wakes, so the
 // screen base builds banner strips and asks for banners.

@@ -13,6 +13,7 @@
 //   GameObject* obj = scene.CreateObject("Audio");
 //   obj->AddComponent<AudioSource>()->output = &app.audio();
 //   obj->AddComponent<AudioController>();
+// (The example is compiled by tests/services/header_examples_test.cpp.)
 #include <functional>
 #include <string>
 

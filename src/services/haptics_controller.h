@@ -5,6 +5,7 @@
 //
 //   obj->AddComponent<HapticsController>()->vibration = &app.vibration();
 //   if (HapticsController::Exists()) HapticsController::Instance()->PlayFoundWord();
+// (The example is compiled by tests/services/header_examples_test.cpp.)
 #include <vector>
 
 #include "platform/services/vibration.h"

@@ -9,6 +9,7 @@
 //   obj->AddComponent<NotificationController>()->scheduler = service;
 //   ...
 //   NotificationController::Instance()->CreateNotifications();   // after a language change
+// (The example is compiled by tests/services/header_examples_test.cpp.)
 #include <array>
 #include <memory>
 #include <string>

@@ -8,6 +8,7 @@
 //       void Awake() override { SingletonComponent::Awake(); BannerAds::Register(this); }
 //       ...
 //   };
+// (The example is compiled by tests/ui/header_examples_test.cpp.)
 //
 // The registration is a handle: it reads as absent once the registered component is
 // destroyed. Only scene components can be registered.

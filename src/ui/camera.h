@@ -6,6 +6,7 @@
 //
 //   scene.CreateObject("Main Camera")->AddComponent<Camera>();
 //   float ww = ui::WorldWidth();                  // 2 * size * aspect of the main camera
+// (The example is compiled by tests/ui/header_examples_test.cpp.)
 //
 // The main camera is the first enabled camera marked `isMain` that became active.
 #include "platform/scene/object.h"

@@ -9,6 +9,7 @@
 //   safe->rectTransform()->Stretch();                  // zero offsets: covers the safe area
 //   canvas->AddComponent<CanvasHelper>();
 //   CanvasHelper::onResolutionChange.AddListener([] { ... });
+// (The example is compiled by tests/ui/header_examples_test.cpp.)
 //
 // The first live helper (in order of creation) runs the check every frame: on a phone
 // it looks at the orientation, elsewhere at the screen size; on every platform a change

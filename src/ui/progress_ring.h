@@ -5,6 +5,7 @@
 //
 //   ProgressRing* ring = BuildProgressRing(scene, parent, ProgressRingLook{});
 //   ring->SetProgress(0.25f);     // "25%", the first half at 90 degrees
+// (The example is compiled by tests/ui/header_examples_test.cpp.)
 //
 // A hand-built ring only needs the three references: `firstHalf` and `secondHalf` are the
 // rectangles whose rotation about z is written (each masked so that at 180 degrees it is

@@ -9,6 +9,7 @@
 //       void Awake() override { SingletonComponent::Awake(); /* own set-up */ }
 //   };
 //   if (AudioController::Exists()) AudioController::Instance()->Play(...);
+// (The example is compiled by tests/ui/header_examples_test.cpp.)
 //
 // The base only registers and hands out the instance: it never searches the scene,
 // never creates an instance and never destroys a duplicate. The slot is a handle, so a

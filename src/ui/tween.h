@@ -6,13 +6,14 @@
 //
 //   Tween* t = Tween::PositionX(screen->transform(), TweenStyle::EaseOut, 1080, 0, 300);
 //   t->SetUseAnchoredPosition(true);                       // move the UI layout position
-//   t->SetFinishCallback([](GameObject* obj, const Tween::Bundle& bundle) {
+//   t->SetFinishCallback([](GameObject*, const Tween::Bundle& bundle) {
 //       auto word = std::any_cast<std::u16string>(bundle[0]);
 //   }, {std::u16string(u"CAT")});
 //
 //   Tween::ScaleX(tile, TweenStyle::Linear, 1, 0.5f, 400, LoopType::Reverse);
 //   Tween::Colour(image, TweenStyle::Linear, from, to, 250);
 //   Tween::RemoveTween(obj, TweenType::ScaleX);
+// (The example is compiled by tests/ui/header_examples_test.cpp.)
 //
 // An object carries at most one live tween per type: creating a tween of a type the
 // object already runs reuses that tween (new values, the old start and end times).

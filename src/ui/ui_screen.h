@@ -12,6 +12,7 @@
 //           title->text = TranslationManager::Get(TranslationManager::CATEGORIES);
 //       }
 //   };
+// (The example is compiled by tests/ui/header_examples_test.cpp.)
 //
 // With banner ads on (see banner_ads.h) and showBannerAd set, Initialize splits the
 // screen into "screen_content" (every child it had) and an "ad_placement" strip of

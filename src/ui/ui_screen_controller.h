@@ -12,6 +12,7 @@
 //   screens->Show(UIScreenController::CompleteScreenId,
 //                 {.overlay = true, .onTweenFinished = [] { /* overlay is in */ }, .data = true});
 //   screens->HideOverlay(UIScreenController::CompleteScreenId, true, TweenStyle::EaseIn);
+// (The example is compiled by tests/ui/header_examples_test.cpp.)
 //
 // While a screen shown with animation is sliding in, every Show is dropped (not queued).
 // An overlay never becomes the current screen. At start-up the first screen is "main"

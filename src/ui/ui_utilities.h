@@ -5,6 +5,7 @@
 //
 //   double ms = ui::SystemTimeInMilliseconds(engine());   // inside a component
 //   float ww = ui::WorldWidth();                           // main camera's visible width
+// (The example is compiled by tests/ui/header_examples_test.cpp.)
 #include <glm/glm.hpp>
 
 namespace tilvora {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "core_scene.h"
+#include "platform/device/files.h"
+#include "temp_dir.h"
 
 namespace tilvora {
 namespace {
@@ -51,10 +53,12 @@ TEST(GameConfigTest, MalformedConfigurationsAreRefusedWithAReason) {
     };
     const Case cases[] = {
         {"{", "parse"},
+        {"{\"startingHints\":3,\n \"links\":}", "not JSON: parse error at line 2, column 10"},
         {"[]", "must be an object"},
         {R"({"startingHints":"three"})", "startingHints must be an integer"},
         {R"({"startingHints":-1})", "startingHints is out of range"},
         {R"({"categories":{}})", "categories must be an array"},
+        {R"({"categories":[7]})", "categories[0] must be an object"},
         {R"({"categories":[{"name":"A","levels":2.5}]})", "categories[0].levels must be an integer"},
         {R"({"categories":[{"displayName":"A"}]})", "categories[0].name must not be empty"},
         {R"({"categories":[{"name":"Ani\"mals"}]})", "categories[0].name holds a double quote, which the save file"},
@@ -74,6 +78,20 @@ TEST(GameConfigTest, MissingMembersKeepTheirDefaults) {
     ASSERT_TRUE(config.has_value());
     EXPECT_EQ(config->startingHints, 0);
     EXPECT_TRUE(config->categories.empty());
+}
+
+TEST(GameConfigTest, AFileThatIsNotJsonIsLoggedWithItsPathAndThePlaceOfTheFault) {
+    TempDir dir;
+    const std::filesystem::path file = dir.path() / "categories.json";
+    ASSERT_TRUE(files::WriteFileAtomic(file, "{\"startingHints\":3,\n\"categories\":[{\"name\":\"A\",]}"));
+    log::Capture capture;
+    EXPECT_FALSE(LoadGameConfig(dir.path()).has_value());
+    ASSERT_EQ(capture.Entries().size(), 1u);
+    const std::string& message = capture.Entries()[0].message;
+    EXPECT_EQ(capture.Entries()[0].level, log::Level::Error);
+    EXPECT_NE(message.find(file.string()), std::string::npos) << message;
+    EXPECT_NE(message.find("line 2, column 27"), std::string::npos) << message;
+    EXPECT_EQ(message.find("json.exception"), std::string::npos) << message;
 }
 
 TEST(GameConfigTest, AMissingFileIsLogged) {

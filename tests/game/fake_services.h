@@ -146,7 +146,8 @@ public:
         ++initializations;
         if (onInitialized) onInitialized(InitializationStatus{true, "fake: ready"});
     }
-    void LoadInterstitialAd(const std::string& adUnitId, const AdRequest&, InterstitialAd::LoadCallback callback) override {
+    void LoadInterstitialAd(const std::string& adUnitId, const AdRequest&,
+                            InterstitialAd::LoadCallback callback) override {
         requests.push_back("interstitial " + adUnitId);
         auto ad = std::make_shared<FakeInterstitial>(
             ResponseInfo{"fake-" + std::to_string(requests.size()), adUnitId, AdFormatName(AdFormat::Interstitial)});

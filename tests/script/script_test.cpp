@@ -254,5 +254,24 @@ TEST_F(ScriptRun, DragMovesThePointerThroughEveryPoint) {
     EXPECT_EQ(seen.back(), glm::vec2(300, 150));
 }
 
+// script.h's examples: its script, and a command the game adds (compiled by this test).
+TEST_F(ScriptRun, HeaderExample) {
+    AddButton("Continue", {0, 300});
+    std::string current = "main";
+    runner.RegisterCommand("expect screen", [&](ScriptCall& call) {
+        call.ExpectArgs(1);
+        if (current != call.arg(0)) call.Fail(call.arg(0), current);
+    });
+    const std::string script = "frames 2\n"
+                               "click Continue                 # through the real pointer path\n"
+                               "expect text Title \"Hello, world\"\n"
+                               "screenshot main.png\n";
+
+    EXPECT_EQ(Run(script + "expect screen main\n"), 0) << runner.failure();
+    EXPECT_EQ(clicked, std::vector<std::string>{"Continue"});
+    EXPECT_EQ(host.shots, std::vector<std::string>{"shots/main.png"});
+    EXPECT_EQ(Run("expect screen game\n"), 1);
+}
+
 }  // namespace
 }  // namespace tilvora

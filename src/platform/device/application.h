@@ -4,6 +4,7 @@
 //   engine().application().OpenURL("https://example.org/privacy");
 //   engine().application().Quit();
 //   const std::filesystem::path& dir = engine().application().persistentDataPath();
+// (The example is compiled by tests/platform/header_examples_test.cpp.)
 //
 // OpenURL accepts only http:// and https:// addresses without spaces or control
 // characters; anything else is logged as a warning and refused. A windowed run starts

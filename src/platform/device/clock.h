@@ -6,6 +6,7 @@
 //   DateTime today = clock.Now().Date();
 //   double ms = clock.UtcMilliseconds();          // wall clock, for tweens
 //   float dt = clock.deltaTime();                 // game clock, for waits
+// (The example is compiled by tests/platform/header_examples_test.cpp.)
 //
 // RealClock reads the system: local time through localtime_r (the machine's time zone),
 // and measures frame deltas with a steady clock (capped at 0.25 s so a stall does not

@@ -8,6 +8,7 @@
 //   TimeSpan left = next - d;                        // 6.5 hours
 //   std::string s = d.ToString("yyyyMMdd");         // "20240305"
 //   auto parsed = DateTime::ParseExact("20240305", "yyyyMMdd");
+// (The example is compiled by tests/platform/header_examples_test.cpp.)
 #include <cstdint>
 #include <optional>
 #include <string>

@@ -4,6 +4,7 @@
 //   if (auto text = files::ReadFile(path)) Parse(*text);
 //   files::WriteFileAtomic(dataDir / "save.dat", json);   // never leaves half a file
 //   files::ReadResult r = files::ReadFileLimited(path, 64 << 20);  // says why it failed
+// (The example is compiled by tests/platform/header_examples_test.cpp.)
 //
 // WriteFileAtomic writes a temporary file in the same folder, flushes it to disk,
 // renames it over the target and flushes the folder (where the platform has that), so

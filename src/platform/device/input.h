@@ -4,6 +4,7 @@
 //
 //   if (engine().input().GetKeyDown(Key::Back)) GoBack();
 //   if (engine().input().pointerDown()) { glm::vec2 p = engine().input().pointerPosition(); }
+// (The example is compiled by tests/platform/header_examples_test.cpp.)
 //
 // Positions are screen pixels with the origin at the bottom left, y up.
 #include <glm/glm.hpp>

@@ -13,6 +13,7 @@
 //   const json::Value& boards = (*root)["savedBoardStates"];
 //   for (std::size_t i = 0; i < boards.size(); ++i) boards[i]["wordBoardId"].AsString();
 //   if ((*root)["SoundState"].IsMissing()) ...        // told apart from a present value
+// (The example is compiled by tests/platform/header_examples_test.cpp.)
 //
 // Reading a value: AsInt parses its text as a decimal 32-bit integer (optional sign,
 // surrounding white space allowed), 0 when that fails ("12x" is 0). AsBool is true or

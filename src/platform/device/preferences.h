@@ -5,6 +5,7 @@
 //   Preferences& prefs = engine().preferences();
 //   if (!prefs.HasKey("language")) ShowLanguages();
 //   prefs.SetString("language", "en");
+// (The example is compiled by tests/platform/header_examples_test.cpp.)
 //
 // File format: one "key=value" a line; backslash, newline, carriage return, and '=' in
 // keys are written as \\, \n, \r and \=. Unreadable lines are logged and skipped.

@@ -5,6 +5,7 @@
 //   int i = Random::Range(0, 10);        // 0..9 (max exclusive)
 //   float f = Random::Range(0.0f, 1.0f); // inclusive
 //   float v = Random::Value();           // 0..1
+// (The example is compiled by tests/platform/header_examples_test.cpp.)
 //
 // RandomSource is the same generator as a value, for code that keeps its own (worker
 // threads must). Results are the same on every platform for the same seed: the mapping

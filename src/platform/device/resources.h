@@ -2,7 +2,8 @@
 // Packaged read-only text resources, by path without extension.
 //
 //   auto board = engine().resources().LoadText("en/Animals_0");   // boards/en/Animals_0
-//   auto cats  = engine().resources().LoadText("config/categories");
+//   auto cats  = engine().resources().LoadText("categories");     // categories.json
+// (The example is compiled by tests/platform/header_examples_test.cpp.)
 //
 // Search roots, in order: the content folder and its boards/ folder (so board files,
 // which live at content/boards/<lang>/<id>, load by "<lang>/<id>"). In each root the

@@ -4,6 +4,7 @@
 //   Rect r{10, 20, 100, 50};        // x, y (bottom left), width, height; y up
 //   Color amber = Rgba(255, 179, 0);
 //   TextAnchor a = TextAnchor::MiddleCenter;
+// (The example is compiled by tests/platform/header_examples_test.cpp.)
 #include <cstdint>
 
 #include <glm/glm.hpp>

@@ -9,6 +9,7 @@
 //       engine.RunFrame();
 //       backend.Draw(engine.CollectDrawList());
 //   }
+// (The example is compiled by tests/platform/header_examples_test.cpp.)
 //
 // RunFrame: clock.BeginFrame -> reap ended link openers -> fit canvases -> (first frame: Awake of all) -> Start of
 // new components -> input events -> Update -> LateUpdate -> routines -> end-of-frame

@@ -3,6 +3,7 @@
 //
 //   AppOptions options;
 //   if (auto exit = ParseOptions(argc, argv, options)) return *exit;  // --help, --version, errors
+// (The example is compiled by tests/platform/header_examples_test.cpp.)
 //
 // To add an option elsewhere, extend AppOptions and AddOptions (one place), or build a
 // CLI::App yourself and call AddOptions(app, options) before adding your own.

@@ -9,6 +9,7 @@
 //           o.transform()->SetLocalScale({s, s, 1});
 //       }});
 //   anim->Play("pulse");
+// (The example is compiled by tests/platform/header_examples_test.cpp.)
 //
 // Play starts the state from its beginning (the same state again restarts it) and
 // samples time 0 at once. A state that does not loop stays posed at 1 when it ends.

@@ -7,6 +7,7 @@
 //                                                      // Instantiate, skipped once gone
 //   onClick.Invoke();
 //   onClick.RemoveListener(id);
+// (The example is compiled by tests/platform/header_examples_test.cpp.)
 //
 // Listeners run in the order they were added; one that throws is logged as an error and
 // the others still run. Listeners added during Invoke wait for the next Invoke.

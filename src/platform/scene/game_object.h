@@ -7,6 +7,7 @@
 //   row->AddComponent<HorizontalLayoutGroup>()->spacing = 12;
 //   row->SetActive(false);                 // deactivates the whole subtree
 //   auto* img = row->GetComponentInChildren<Image>(/*includeInactive=*/true);
+// (The example is compiled by tests/platform/header_examples_test.cpp.)
 //
 // Objects are created and owned by the Scene; Scene::Destroy (or obj->Destroy())
 // removes them at the end of the frame.

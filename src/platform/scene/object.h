@@ -17,6 +17,7 @@
 //       Ref<Text> label;
 //       void VisitRefs(RefVisitor& v) override { v(label); }
 //   };
+// (The example is compiled by tests/platform/header_examples_test.cpp.)
 //
 // Hooks (all optional, all on the main thread): Awake when the component first becomes
 // active in the scene, OnEnable/OnDisable whenever it starts/stops being active and

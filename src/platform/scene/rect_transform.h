@@ -12,6 +12,7 @@
 //   rt->SetAnchoredPosition({0, -300});
 //   rt->Stretch();                                 // fill the parent
 //   Rect r = rt->WorldRect();                      // screen pixels, y up
+// (The example is compiled by tests/platform/header_examples_test.cpp.)
 //
 // Changes of size (not of position) mark the layout dirty; it is rebuilt at the end of
 // the frame (see layout.h).

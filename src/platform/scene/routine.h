@@ -7,6 +7,7 @@
 //       .Do([this] { overlay->Hide(); })
 //       .WaitFrame()
 //       .Do([this] { ... }));
+// (The example is compiled by tests/platform/header_examples_test.cpp.)
 //
 // StartRoutine runs the leading Do steps at once, up to the first wait. A wait always
 // yields at least until the next frame. WaitSeconds(s) resumes in the first frame whose

@@ -6,6 +6,7 @@
 //   GameObject* tile = scene.Instantiate(*tileTemplate, board);   // deep copy, refs remapped
 //   auto* gm = scene.FindObjectOfType<GameManager>();
 //   scene.Destroy(tile);                                          // at the end of the frame
+// (The example is compiled by tests/platform/header_examples_test.cpp.)
 //
 // Order of hooks: before the first frame objects are only built. The first frame runs
 // Awake (+OnEnable) of every active component in tree order, then Start of each, then

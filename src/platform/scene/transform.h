@@ -6,6 +6,7 @@
 //   t->SetPosition(other->transform()->position());     // world
 //   t->SetLocalEulerAngles({0, 0, 45});                 // degrees
 //   glm::vec3 w = t->TransformPoint({0, 0, 0});
+// (The example is compiled by tests/platform/header_examples_test.cpp.)
 //
 // Every GameObject has exactly one Transform (its first component); the hierarchy itself
 // lives on GameObject, the helpers here forward to it.

@@ -17,6 +17,7 @@
 //       call.ExpectArgs(1);
 //       if (current != call.arg(0)) call.Fail(call.arg(0), current);
 //   });
+// (The examples are compiled by tests/script/script_test.cpp.)
 //
 // A command name is one or two words; the two-word name wins when both exist.
 // A handler reports a failure by throwing ScriptFailure (Fail and ExpectArgs do);

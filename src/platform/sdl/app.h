@@ -5,8 +5,7 @@
 //   Engine engine(EngineConfig::FromOptions(options));
 //   sdl::SdlApp app(engine, options);
 //   if (!app.Start()) return 1;            // window or surface, fonts, text measurer
-//   BuildScene(engine, app.audio());
-//   RegisterGameCommands(app.script());    // only meaningful with --script
+//   BuildScene(engine, app.audio());       // the game's own set-up (game_scene.h shows it)
 //   return app.Run();                      // the loop, or the script; the exit status
 //
 // Screen size: the window's drawable size in pixels (high-DPI aware; resizing

@@ -16,6 +16,7 @@
 //   auto banner = BannerView::Create(network, unitId, AdSize::SmartBanner(), AdPosition::Top);
 //   banner->OnBannerAdLoaded = [] { ... };
 //   banner->LoadAd(AdRequest());
+// (The example is compiled by tests/platform/header_examples_test.cpp.)
 //
 // Threads: like a real network client, every report (the initialisation status, load
 // results, full-screen events, rewards) is raised on the client's own service thread,

@@ -11,8 +11,8 @@ std::string AdError::ToString() const {
 }
 
 std::string ResponseInfo::ToString() const {
-    return fmt::format("Response ID: {}, Ad unit: {}, Format: {}, Adapter: {}, Latency: {} ms", responseId,
-                       adUnitId, format, adapter, latencyMs);
+    return fmt::format("Response ID: {}, Ad unit: {}, Format: {}, Adapter: {}, Latency: {} ms", responseId, adUnitId,
+                       format, adapter, latencyMs);
 }
 
 const char* AdFormatName(AdFormat format) {
@@ -29,7 +29,8 @@ void InterstitialAd::Load(AdNetwork& network, const std::string& adUnitId, const
     network.LoadInterstitialAd(adUnitId, request, std::move(callback));
 }
 
-void RewardedAd::Load(AdNetwork& network, const std::string& adUnitId, const AdRequest& request, LoadCallback callback) {
+void RewardedAd::Load(AdNetwork& network, const std::string& adUnitId, const AdRequest& request,
+                      LoadCallback callback) {
     network.LoadRewardedAd(adUnitId, request, std::move(callback));
 }
 

@@ -12,6 +12,7 @@
 //   auto banner = BannerView::Create(network, unitId, AdSize::SmartBanner(), AdPosition::Top);
 //   banner->OnBannerAdLoaded = [] { ... };
 //   banner->LoadAd(AdRequest());
+// (The example is compiled, on the stand-in, by tests/platform/header_examples_test.cpp.)
 //
 // Threads: every report (load results, full-screen events, rewards) may arrive on a
 // thread of the network's own, so handlers hand their work over to the main thread.
@@ -97,10 +98,10 @@ struct HouseAdvert {
     std::string headline = "Advertisement";
     std::string text;
     std::string button = "Learn more";
-    Color ground = Rgba(255, 243, 218);   // banner
-    Color ink = Rgba(35, 28, 90);         // letters on the banner and the button
-    Color accent = Rgba(255, 176, 32);    // the button, the headline on the full screen
-    Color screen = Rgba(30, 26, 85);      // full-screen ground
+    Color ground = Rgba(255, 243, 218);  // banner
+    Color ink = Rgba(35, 28, 90);        // letters on the banner and the button
+    Color accent = Rgba(255, 176, 32);   // the button, the headline on the full screen
+    Color screen = Rgba(30, 26, 85);     // full-screen ground
     Color screenText = Rgba(255, 255, 255);
 
     bool operator==(const HouseAdvert&) const = default;

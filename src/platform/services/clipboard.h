@@ -4,6 +4,7 @@
 // a browser); headless runs keep the last text so scripts can read it back.
 //
 //   if (clipboard.SetText("Tilvora daily 2026-12-25: 5 words")) ShowCopied();
+// (The example is compiled by tests/platform/header_examples_test.cpp.)
 #include <string>
 #include <string_view>
 

@@ -6,6 +6,7 @@
 //
 //   ApplicationLinks links(engine.application());
 //   links.OpenURL("https://example.org/privacy");
+// (The example is compiled by tests/platform/header_examples_test.cpp.)
 #include <string_view>
 
 #include "platform/device/application.h"

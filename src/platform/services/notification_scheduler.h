@@ -13,6 +13,7 @@
 //   request.message = request.tickerText = "We missed you!";
 //   scheduler.ScheduleNotification(request);      // fires 3 days from the clock's now
 //   for (const auto& n : scheduler.Pending()) ...
+// (The example is compiled by tests/platform/header_examples_test.cpp.)
 //
 // A notification whose fire time has passed counts as delivered: it is no longer pending
 // and leaves the file with the next change. Fire times are kept as UTC milliseconds and

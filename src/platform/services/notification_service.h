@@ -11,6 +11,7 @@
 //   request.title = "TILVORA";
 //   request.message = request.tickerText = "We missed you!";
 //   service.ScheduleNotification(request);      // shown 3 days from now
+// (The example is compiled by tests/platform/header_examples_test.cpp.)
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,7 +32,7 @@ struct NotificationRequest {
     bool lights = true;
     std::string smallIcon = "icon_message";  // the service's built-in message icon
     Color smallIconColor{1, 1, 1, 1};
-    std::string largeIcon;                   // an application resource name, or empty
+    std::string largeIcon;  // an application resource name, or empty
 };
 
 class NotificationService {

@@ -6,6 +6,7 @@
 // runs count the requests.
 //
 //   storage.RequestPersistence();   // after the first completed level; asking again is harmless
+// (The example is compiled by tests/platform/header_examples_test.cpp.)
 namespace tilvora {
 
 class StoragePersistence {

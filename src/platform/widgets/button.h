@@ -6,6 +6,7 @@
 //   button->colors.pressedColor = Rgba(200, 200, 200);
 //   button->onClick.AddListener(screen, &MainScreen::OnContinue);
 //   button->SetInteractable(false);                       // shows disabledColor, ignores input
+// (The example is compiled by tests/platform/header_examples_test.cpp.)
 //
 // State colours: normal, highlighted (pointer over), pressed (held), selected (the event
 // system's current selection), disabled (not interactable, also under a CanvasGroup with

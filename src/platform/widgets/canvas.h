@@ -11,6 +11,7 @@
 //   root->AddComponent<Canvas>();
 //   auto* scaler = root->AddComponent<CanvasScaler>();   // 1080 x 1920 reference
 //   scaler->matchWidthOrHeight = 0.5f;
+// (The example is compiled by tests/platform/header_examples_test.cpp.)
 //
 // CanvasGroup fades a subtree (alpha multiplies colours) and can make it ignore input.
 // RectMask clips the drawing and the pointer hits of its subtree to its rectangle.

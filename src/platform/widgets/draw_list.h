@@ -10,6 +10,7 @@
 //       if (auto* img = dynamic_cast<const Image*>(item.graphic)) DrawImage(*img, item);
 //       else if (auto* txt = dynamic_cast<const Text*>(item.graphic)) DrawText(*txt, item);
 //   }
+// (The example is compiled by tests/platform/header_examples_test.cpp.)
 //
 // Corners and clip are in world space = screen pixels, origin bottom left, y up (flip y
 // for a top-left backend).

@@ -7,6 +7,7 @@
 //   engine.eventSystem().FeedPointer(PointerPhase::Up,   {600, 960});
 //   engine.eventSystem().FeedScroll({540, 960}, {0, -1});
 //   engine.eventSystem().FeedBackKey();
+// (The example is compiled by tests/platform/header_examples_test.cpp.)
 // Fed events are queued and processed at the start of the next Engine::RunFrame.
 //
 // Handling: a component implements the handler interfaces it cares about:

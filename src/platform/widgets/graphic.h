@@ -8,6 +8,7 @@
 //   img->color = Rgba(255, 248, 225);
 //   img->type = Image::Type::Filled;      // half ring: fillMethod Radial360, fillAmount 0.5
 //   img->raycastTarget = false;           // let pointer events pass through
+// (The example is compiled by tests/platform/header_examples_test.cpp.)
 //
 // The colour drawn is color x stateTint (a Button fades stateTint between its state
 // colours) x the alpha of enclosing CanvasGroups.

@@ -14,6 +14,7 @@
 //
 //   float h = LayoutUtility::GetPreferredSize(*rt, Axis::Vertical);
 //   engine.layout().ForceRebuildLayoutImmediate(*listContent);
+// (The example is compiled by tests/platform/header_examples_test.cpp.)
 #include <cstdint>
 #include <vector>
 

@@ -9,10 +9,11 @@
 //   grid->constraintCount = 3;                    // cells in creation order, 3 per row
 //
 //   auto* row = list->AddComponent<VerticalLayoutGroup>();
-//   row->spacing = 20; row->childForceExpandHeight = false;
+//   row->spacing = 20; row->childControlHeight = true; row->childForceExpandHeight = false;
 //   list->AddComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
 //
 //   child->AddComponent<LayoutElement>()->preferredHeight = 160;
+// (The example is compiled by tests/platform/header_examples_test.cpp.)
 //
 // Groups place children from the top left: children's anchors are set to the top/left
 // edge and their anchoredPosition and (when controlled) sizeDelta are written.

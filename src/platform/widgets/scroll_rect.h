@@ -10,6 +10,7 @@
 //   auto* scroll = view->AddComponent<ScrollRect>();
 //   scroll->content = content->rectTransform();
 //   scroll->ScrollToTop();
+// (The example is compiled by tests/platform/header_examples_test.cpp.)
 //
 // Vertical by default. The content is clamped so it never leaves the viewport's top or
 // bottom (content shorter than the viewport stays at the top); after a drag it keeps

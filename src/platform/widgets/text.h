@@ -6,6 +6,7 @@
 //   label->fontSize = 56; label->bold = true;
 //   label->alignment = TextAnchor::MiddleCenter;
 //   label->color = Rgba(255, 255, 255);
+// (The example is compiled by tests/platform/header_examples_test.cpp.)
 //
 // As a layout element it reports its preferred size through the engine's TextMeasurer
 // (the backend installs one that knows the real font; headless runs use an estimate):
