@@ -50,6 +50,7 @@ GameManager::GameManager(const GameManager& other)
       dailyPuzzleDisplayName(other.dailyPuzzleDisplayName),
       adsControllerExists(other.adsControllerExists),
       showInterstitialAd(other.showInterstitialAd),
+      links(other.links),
       onWordAccepted(other.onWordAccepted),
       onLevelCompleted(other.onLevelCompleted),
       onHintUsed(other.onHintUsed),
@@ -191,7 +192,7 @@ void GameManager::answeredForRatingTheGame(bool alsoRated) {
     askedForRateGame_ = true;
     if (alsoRated) gameIsRated_ = true;
     Save();
-    if (alsoRated) engine().application().OpenURL(Utilities::TILVORA_LINK);
+    if (alsoRated && links) links->OpenURL(Utilities::TILVORA_LINK);
 }
 
 // --- level start and board state

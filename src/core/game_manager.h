@@ -35,6 +35,7 @@
 #include "core/utilities.h"
 #include "platform/device/date_time.h"
 #include "platform/device/json_reader.h"
+#include "platform/services/link_opener.h"
 #include "playfield/object_pool.h"
 #include "ui/singleton_component.h"
 
@@ -105,6 +106,9 @@ public:
     // Shows an interstitial; true when one is now showing, and then onAdClosed runs
     // when it closes.
     std::function<bool(std::function<void()> onAdClosed)> showInterstitialAd;
+
+    // The device's link opener (the store page after a rating); unset, nothing opens.
+    std::shared_ptr<LinkOpener> links;
 
     // --- observers of the play beyond the progress kept in save.dat (statistics, the
     // first level's teaching hand); unset, nobody listens

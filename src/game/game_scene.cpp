@@ -16,15 +16,22 @@
 #include "platform/widgets/canvas.h"
 #include "platform/engine/engine.h"
 #include "platform/scene/scene.h"
+#include "platform/services/ad_client.h"
+#include "platform/services/link_opener.h"
+#include "platform/services/notification_scheduler.h"
+#include "platform/services/storage_persistence.h"
 #include "playfield/letter_board.h"
 #include "playfield/letter_tile.h"
 #include "playfield/word_grid.h"
+#include "screens/category_list_item.h"
 #include "screens/share_card.h"
 #include "screens/teaching_hand.h"
 #include "screens/ui_screen_complete_overlay.h"
 #include "screens/save_notice.h"
 #include "screens/scene_names.h"
+#include "screens/ui_screen_categories.h"
 #include "screens/ui_screen_game.h"
+#include "screens/ui_screen_general_info.h"
 #include "screens/ui_screen_main.h"
 #include "screens/ui_screen_statistics.h"
 #include "services/ads_controller.h"
@@ -55,6 +62,21 @@ public:
         if (scene.canvas) engine().layout().ForceRebuildLayoutImmediate(*scene.canvas->rectTransform());
         StartLevelAndShowGame(scene, category, levelIndex, false);
     }
+};
+
+// A player who comes back with progress has the browser asked to keep it at start, not
+// only after the next completed level.
+class StorageKeeper final : public Component {
+    TILVORA_COMPONENT(StorageKeeper)
+
+public:
+    Ref<GameManager> manager;
+    StoragePersistence* storage = nullptr;
+
+    void Start() override {
+        if (storage && manager && !manager->CompletedLevels().empty()) storage->RequestPersistence();
+    }
+    void VisitRefs(RefVisitor& v) override { v(manager); }
 };
 
 // Scales the canvas so the whole 1080 x 1920 reference fits the screen: the width is
@@ -171,8 +193,16 @@ GameScene BuildGameScene(Engine& engine, AudioOutput& audio, const GameSceneOpti
     // The adverts register as the screens' banner service when they wake, before the
     // screen controller initialises the screens.
     GameObject* adsObject = scene.CreateObject("Ads");
+    const AdsConfiguration adsConfiguration = AdsConfiguration::Load(engine.resources(), options.ads);
+    AdNetwork* network = options.adNetwork;
+    if (!network) {
+        auto* standIn = adsObject->AddComponent<AdClient>();
+        standIn->settings = adsConfiguration.client;
+        network = standIn;
+    }
     AdsController* ads = adsObject->AddComponent<AdsController>();
-    ads->ApplyConfiguration(AdsConfiguration::Load(engine.resources(), options.ads));
+    ads->network = network;
+    ads->ApplyConfiguration(adsConfiguration);
     ads->houseAdvert.ground = theme::kCream;
     ads->houseAdvert.ink = theme::kInk;
     ads->houseAdvert.accent = theme::kAmber;
@@ -185,7 +215,11 @@ GameScene BuildGameScene(Engine& engine, AudioOutput& audio, const GameSceneOpti
     out.screens->animationSpeed = theme::kScreenSlideMs;
     // Components start in the order their objects were made: the reminders are written
     // once the screen controller has applied the stored language.
-    scene.CreateObject("Notifications")->AddComponent<NotificationController>();
+    std::shared_ptr<NotificationService> notifications = options.notifications;
+    if (!notifications)
+        notifications = std::make_shared<NotificationScheduler>(
+            NotificationScheduler::FileIn(engine.application().persistentDataPath()), engine.clock());
+    scene.CreateObject("Notifications")->AddComponent<NotificationController>()->scheduler = notifications;
 
     // --- canvas: the background covers the whole screen, the screens the safe area
     GameObject* canvas = scene.CreateUIObject(std::string(names::kCanvas));
@@ -214,6 +248,11 @@ GameScene BuildGameScene(Engine& engine, AudioOutput& audio, const GameSceneOpti
 
     // --- the seven screens; the overlay last so it draws above the game screen
     MenuScreens menus = BuildMenuScreens(scene, safeArea);
+    std::shared_ptr<LinkOpener> links = options.links;
+    if (!links) links = std::make_shared<ApplicationLinks>(engine.application());
+    if (menus.categories && menus.categories->categoryListItemTemplate)
+        menus.categories->categoryListItemTemplate->links = links;
+    if (menus.generalInfo) menus.generalInfo->links = links;
     GameScreenParts game = BuildGameScreen(scene, safeArea, templates);
     out.completeOverlay = BuildCompleteOverlay(scene, safeArea);
     out.gameScreen = game.screen;
@@ -268,6 +307,7 @@ GameScene BuildGameScene(Engine& engine, AudioOutput& audio, const GameSceneOpti
     out.saveNotice = notice;
 
     // --- the game manager's configuration
+    gm->links = links;
     gm->letterBoard = game.letterBoard;
     gm->wordGrid = game.wordGrid;
     gm->letterTileTemplate = out.letterTileTemplate;
@@ -297,9 +337,11 @@ GameScene BuildGameScene(Engine& engine, AudioOutput& audio, const GameSceneOpti
         return AdsController::Exists() && AdsController::Instance()->ShowInterstitialAd(std::move(onAdClosed));
     };
 
-    gm->onLevelCompleted = [stats = Ref<PlayerStatistics>(out.statistics)](const std::string& category, int words,
-                                                                          int hints) {
+    // Progress worth keeping: a browser is asked not to clear the data folder.
+    gm->onLevelCompleted = [stats = Ref<PlayerStatistics>(out.statistics), storage = options.storage](
+                               const std::string& category, int words, int hints) {
         if (stats) stats->LevelCompleted(category, category == GameManager::dailyPuzzleId, words, hints);
+        if (storage) storage->RequestPersistence();
     };
     gm->onWordAccepted = [teacher = Ref<TeachingHand>(teacher)](const std::u16string&) {
         if (teacher) teacher->WordFound();
@@ -309,6 +351,11 @@ GameScene BuildGameScene(Engine& engine, AudioOutput& audio, const GameSceneOpti
     };
 
     managerObject->AddComponent<BoardRefit>()->scene = out;
+    if (options.storage) {
+        auto* keeper = managerObject->AddComponent<StorageKeeper>();
+        keeper->manager = gm;
+        keeper->storage = options.storage;
+    }
 
     if (!options.startLevel.empty()) {
         auto* starter = scene.CreateObject("LevelStarter")->AddComponent<LevelStarter>();

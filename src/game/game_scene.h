@@ -17,16 +17,26 @@
 // come before the canvas, so the controller has read the stored language before the
 // language screen marks its button, and the manager has set up before any screen shows;
 // the reminders come after the controller, so they are written in the stored language.
+//
+// The device's services (platform/services/) come in GameSceneOptions: a phone build
+// gives its own. An advert network, notification service or link opener left unset is
+// this machine's stand-in; without a clipboard, vibration or storage nothing is copied,
+// felt or kept.
+#include <memory>
 #include <string>
 
 #include "game/game_screens.h"  // the game screen's parts, which the scene hands out
 
 namespace tilvora {
 
+class AdNetwork;
 class AdsController;
 class AudioController;
 class AudioOutput;
 class Clipboard;
+class LinkOpener;
+class NotificationService;
+class StoragePersistence;
 class PlayerStatistics;
 class ShareCard;
 class Vibration;
@@ -62,6 +72,15 @@ struct GameSceneOptions {
     // not owned, and without them nothing is copied or felt.
     Clipboard* clipboard = nullptr;
     Vibration* vibration = nullptr;
+    // Asked to keep the data folder once a level is completed; not owned, none: not asked.
+    StoragePersistence* storage = nullptr;
+    // The advertising network, a component of the scene; unset: the stand-in AdClient
+    // with the settings of content/ads.json and --ads.
+    AdNetwork* adNetwork = nullptr;
+    // The reminders' notification service; unset: NotificationScheduler over the data folder.
+    std::shared_ptr<NotificationService> notifications;
+    // Opens the store and privacy pages; unset: the application's (ApplicationLinks).
+    std::shared_ptr<LinkOpener> links;
 };
 
 // Builds the scene into the engine (before its first frame). A missing or unreadable

@@ -127,7 +127,7 @@ public:
             }
         }
         AdsController* ads = AdsController::Exists() ? AdsController::Instance() : nullptr;
-        if (ads && ads->client) ads->client->bannerShade = up ? shade : Color{0, 0, 0, 0};
+        if (ads && ads->network) ads->network->ShadeBanners(up ? shade : Color{0, 0, 0, 0});
     }
     void VisitRefs(RefVisitor& v) override { v(scrims_); }
 

@@ -63,6 +63,7 @@ int RunGame(int argc, char** argv, bool& windowed) {
     gameOptions.ads = options.ads;
     gameOptions.clipboard = &app.clipboard();
     gameOptions.vibration = &app.vibration();
+    gameOptions.storage = &app.storage();
     tilvora::GameScene scene = tilvora::BuildGameScene(engine, app.audio(), gameOptions);
     tilvora::RegisterGameCommands(app.script(), engine, scene, app.recordingAudio());
     tilvora::RegisterDeviceCommands(app.script(), scene, app.recordingClipboard(), app.recordingVibration());

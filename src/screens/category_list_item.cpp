@@ -64,7 +64,7 @@ void CategoryListItem::PlaceTitle(bool withInfo) {
 void CategoryListItem::OnClick() {
     PlayMenuClick();
     if (categoryName == kTilvoraProName) {
-        engine().application().OpenURL(Utilities::TILVORA_PRO_LINK);
+        if (links) links->OpenURL(Utilities::TILVORA_PRO_LINK);
         return;
     }
     if (!UIScreenController::Exists()) return;

@@ -6,9 +6,11 @@
 // The entry template is built by BuildMenuScreens (src/game/menu_screens.cpp,
 // BuildCategoryTemplate); the category list copies it.
 #include <string>
+#include <memory>
 
 #include "platform/widgets/graphic.h"
 #include "platform/scene/rect_transform.h"
+#include "platform/services/link_opener.h"
 #include "platform/widgets/text.h"
 
 namespace tilvora {
@@ -27,6 +29,8 @@ public:
     Ref<Image> iconImage;  // a category badge (see category_icon.h)
     Ref<Image> completedImage;
     std::string categoryName;
+    // Opens the TilvoraPRO entry's store page; unset, nothing opens.
+    std::shared_ptr<LinkOpener> links;
 
     // Fills the entry; the object becomes Category_<name> so scripts can name it.
     void Setup(const CategoryInfo& categoryInfo);

@@ -85,7 +85,9 @@ void UIScreenGeneralInfo::SendRateButtonClicked() {
     GameIsRated();
 }
 
-void UIScreenGeneralInfo::OpenLink(const std::string& url) { engine().application().OpenURL(url); }
+void UIScreenGeneralInfo::OpenLink(const std::string& url) {
+    if (links) links->OpenURL(url);
+}
 
 void UIScreenGeneralInfo::OpenTilvoraLink() { OpenLink(Utilities::TILVORA_LINK); }
 void UIScreenGeneralInfo::OpenTilvoraProLink() { OpenLink(Utilities::TILVORA_PRO_LINK); }

@@ -7,8 +7,10 @@
 // Built by BuildMenuScreens (src/game/menu_screens.cpp, BuildGeneralInfo); its logic lives
 // in ui_screen_general_info.cpp.
 #include <vector>
+#include <memory>
 
 #include "platform/widgets/button.h"
+#include "platform/services/link_opener.h"
 #include "platform/widgets/text.h"
 #include "screens/menu_common.h"
 #include "ui/ui_screen.h"
@@ -25,6 +27,8 @@ public:
     // The picture swapped is the button's target image.
     std::vector<Ref<Button>> rateButtons;
     Ref<Button> sendRateButton;
+    // Opens the store and privacy pages; unset, nothing opens.
+    std::shared_ptr<LinkOpener> links;
     Ref<Text> thanksForRatingUsText;
     Ref<GameObject> ratePanel;
     Ref<Text> rateUsText;

@@ -3,13 +3,14 @@
 #include <exception>
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
 #include "base/log.h"
 #include "base/text.h"
 #include "localisation/translation_manager.h"
 #include "platform/widgets/button.h"
 #include "platform/scene/game_object.h"
 #include "platform/widgets/graphic.h"
-#include "platform/device/json_reader.h"
 #include "platform/device/resources.h"
 
 namespace tilvora {
@@ -18,27 +19,36 @@ namespace tilvora {
 
 AdsConfiguration AdsConfiguration::FromJson(std::string_view text) {
     AdsConfiguration c;
-    std::string error;
-    auto root = json::Parse(text, &error);
-    if (!root || !root->IsObject()) {
-        log::Warning("AdsController", "The advert settings could not be read ({}); the defaults stay.",
-                     root ? std::string("not an object") : error);
+    nlohmann::ordered_json root;
+    try {
+        root = nlohmann::ordered_json::parse(text);
+    } catch (const nlohmann::json::parse_error& e) {
+        // "parse error at line 3, column 7: syntax error while parsing ..." without the
+        // library's own tag in front.
+        std::string what = e.what();
+        if (auto tag = what.find("] "); what.rfind("[json.exception", 0) == 0 && tag != std::string::npos)
+            what = what.substr(tag + 2);
+        log::Warning("AdsController", "The advert settings could not be read ({}); the defaults stay.", what);
+        return c;
+    }
+    if (!root.is_object()) {
+        log::Warning("AdsController", "The advert settings could not be read (not an object); the defaults stay.");
         return c;
     }
     auto flag = [&](const char* key, bool& field) {
-        const json::Value& v = (*root)[key];
-        if (v.IsMissing()) return;
-        const std::string t = v.AsString();
-        if (v.IsToken() && (t == "true" || t == "false"))
-            field = t == "true";
+        auto it = root.find(key);
+        if (it == root.end()) return;
+        if (it->is_boolean())
+            field = it->get<bool>();
         else
-            log::Warning("AdsController", "\"{}\" is \"{}\", expected true or false; the default stays.", key, t);
+            log::Warning("AdsController", "\"{}\" is \"{}\", expected true or false; the default stays.", key,
+                         it->is_string() ? it->get<std::string>() : it->dump());
     };
     auto id = [&](const char* key, std::string& field) {
-        const json::Value& v = (*root)[key];
-        if (v.IsMissing()) return;
-        if (v.IsString() && !v.AsString().empty())
-            field = v.AsString();
+        auto it = root.find(key);
+        if (it == root.end()) return;
+        if (it->is_string() && !it->get<std::string>().empty())
+            field = it->get<std::string>();
         else
             log::Warning("AdsController", "\"{}\" is not an ad-unit identifier; the default stays.", key);
     };
@@ -50,7 +60,7 @@ AdsConfiguration AdsConfiguration::FromJson(std::string_view text) {
     id("iosInterstitialAdUnitID", c.iosInterstitialAdUnitID);
     id("androidRewardedAdUnitID", c.androidRewardedAdUnitID);
     id("iosRewardedAdUnitID", c.iosRewardedAdUnitID);
-    c.client = AdClientSettings::FromJson((*root)["client"], c.client);
+    if (auto it = root.find("client"); it != root.end()) c.client = AdClientSettings::FromJson(*it, c.client);
     return c;
 }
 
@@ -96,10 +106,8 @@ AdsController::AdsController(const AdsController& other)
       rewardedActive(other.rewardedActive),
       rewardedPassive(other.rewardedPassive),
       onRewardEarned(other.onRewardEarned),
-      client(other.client),
-      inbox_(std::make_shared<Inbox>()),
-      clientSettings_(other.clientSettings_),
-      clientSettingsGiven_(other.clientSettingsGiven_) {}
+      network(other.network),
+      inbox_(std::make_shared<Inbox>()) {}
 
 void AdsController::ApplyConfiguration(const AdsConfiguration& c) {
     enableBannerAds = c.enableBannerAds;
@@ -110,31 +118,24 @@ void AdsController::ApplyConfiguration(const AdsConfiguration& c) {
     iosInterstitialAdUnitID = c.iosInterstitialAdUnitID;
     androidRewardedAdUnitID = c.androidRewardedAdUnitID;
     iosRewardedAdUnitID = c.iosRewardedAdUnitID;
-    clientSettings_ = c.client;
-    clientSettingsGiven_ = true;
-    if (AdClient* existing = client.get()) existing->settings = clientSettings_;
 }
 
-AdClient* AdsController::Client() {
-    if (!client && gameObject()) {
-        client = GetComponent<AdClient>();
-        if (!client) {
-            auto* made = gameObject()->AddComponent<AdClient>();
-            if (clientSettingsGiven_) made->settings = clientSettings_;
-            client = made;
-        }
+AdNetwork* AdsController::Network() {
+    AdNetwork* n = network.get();
+    if (!n && !saidNoNetwork_) {
+        saidNoNetwork_ = true;
+        log::Warning("AdsController", "No advertising network: no adverts are shown.");
     }
-    return client.get();
+    return n;
 }
 
 void AdsController::Awake() {
     SingletonComponent::Awake();
     BannerAds::Register(this);
-    Client();
 }
 
 void AdsController::Start() {
-    if (AdClient* c = Client()) c->Initialize([](const InitializationStatus&) {});
+    if (AdNetwork* n = Network()) n->Initialize([](const InitializationStatus&) {});
     prepareNewInterstitialAd();
     LoadAd();
     disableRewardedButton();
@@ -160,8 +161,8 @@ void AdsController::LateUpdate() {
 }
 
 void AdsController::UpdateHouseAdvert() {
-    AdClient* c = client.get();
-    if (!c) return;
+    AdNetwork* n = network.get();
+    if (!n) return;
     HouseAdvert want = houseAdvert;
     try {
         want.label = TranslationManager::Get(TranslationManager::AD_LABEL);
@@ -171,7 +172,9 @@ void AdsController::UpdateHouseAdvert() {
         return;  // keeps the last texts
     }
     want.headline = "TILVORA PRO";
-    if (!(c->houseAdvert() == want)) c->SetHouseAdvert(want);
+    if (givenHouseAdvert_ && *givenHouseAdvert_ == want) return;
+    n->SetHouseAdvert(want);
+    givenHouseAdvert_ = want;
 }
 
 void AdsController::RunReports() {
@@ -194,10 +197,10 @@ void AdsController::RunReports() {
 void AdsController::LoadAd() {
     if (_rewardedAd) DestroyAd();
     log::Info(log::kNoTag, "Loading rewarded ad.");
-    AdClient* c = Client();
-    if (!c) return;
+    AdNetwork* n = Network();
+    if (!n) return;
     std::weak_ptr<Inbox> inbox = inbox_;
-    RewardedAd::Load(*c, androidRewardedAdUnitID, CreateAdRequest(),
+    RewardedAd::Load(*n, androidRewardedAdUnitID, CreateAdRequest(),
                      [this, inbox](std::shared_ptr<RewardedAd> ad, std::optional<AdError> error) {
                          Post(inbox, [this, ad = std::move(ad), error]() mutable {
                              OnRewardedLoadFinished(std::move(ad), error);
@@ -299,10 +302,10 @@ void AdsController::prepareNewInterstitialAd() {
 void AdsController::LoadInterstitialAd() {
     if (!enableInterstitialAds) return;
     log::Info(log::kNoTag, "Loading interstitial ad.");
-    AdClient* c = Client();
-    if (!c) return;
+    AdNetwork* n = Network();
+    if (!n) return;
     std::weak_ptr<Inbox> inbox = inbox_;
-    InterstitialAd::Load(*c, androidInterstitialAdUnitID, CreateAdRequest(),
+    InterstitialAd::Load(*n, androidInterstitialAdUnitID, CreateAdRequest(),
                          [this, inbox](std::shared_ptr<InterstitialAd> ad, std::optional<AdError> error) {
                              Post(inbox, [this, ad = std::move(ad), error]() mutable {
                                  OnInterstitialLoadFinished(std::move(ad), error);
@@ -381,11 +384,8 @@ bool AdsController::ShowInterstitialAd(std::function<void()> onAdClosed) {
 }
 
 bool AdsController::OnBackKey() {
-    // Never makes a client: without one no advert can be up.
-    AdClient* c = client ? client.get() : GetComponent<AdClient>();
-    if (!c || !c->showing()) return false;
-    c->CloseFullScreen();
-    return true;
+    AdNetwork* n = network.get();
+    return n && n->OnBackKey();
 }
 
 // ---------------------------------------------------------------- banners
@@ -416,10 +416,10 @@ void AdsController::HideBannerAd() {
 
 void AdsController::LoadTopBanner() {
     if (topBannerState != BannerState::Idle) return;
-    AdClient* c = Client();
-    if (!c) return;
+    AdNetwork* n = Network();
+    if (!n) return;
     if (topBanner) DestroyBannerAd(topBanner);
-    topBanner = BannerView::Create(*c, androidBannerAdUnitID, AdSize::SmartBanner(), AdPosition::Top);
+    topBanner = BannerView::Create(*n, androidBannerAdUnitID, AdSize::SmartBanner(), AdPosition::Top);
     std::weak_ptr<Inbox> inbox = inbox_;
     topBanner->OnBannerAdLoaded = [this, inbox] { Post(inbox, [this] { OnTopBannerLoaded(); }); };
     topBanner->OnBannerAdLoadFailed = [this, inbox](const AdError& e) {
@@ -431,10 +431,10 @@ void AdsController::LoadTopBanner() {
 
 void AdsController::LoadBottomBanner() {
     if (bottomBannerState != BannerState::Idle) return;
-    AdClient* c = Client();
-    if (!c) return;
+    AdNetwork* n = Network();
+    if (!n) return;
     if (bottomBanner) DestroyBannerAd(bottomBanner);
-    bottomBanner = BannerView::Create(*c, androidBannerAdUnitID, AdSize::SmartBanner(), AdPosition::Bottom);
+    bottomBanner = BannerView::Create(*n, androidBannerAdUnitID, AdSize::SmartBanner(), AdPosition::Bottom);
     std::weak_ptr<Inbox> inbox = inbox_;
     bottomBanner->OnBannerAdLoaded = [this, inbox] { Post(inbox, [this] { OnBottomBannerLoaded(); }); };
     bottomBanner->OnBannerAdLoadFailed = [this, inbox](const AdError& e) {

@@ -1,13 +1,17 @@
 #pragma once
 // The game's adverts: banners on the screens that ask for one, an interstitial between
 // levels, and a rewarded video that earns a hint. One instance, over the advertising
-// client of platform/ad_client.h.
+// network it is given (platform/services/ad_network.h); without one it shows nothing.
 //
 // Scene set-up (see src/game):
 //
 //   GameObject* obj = scene.CreateObject("Ads");
-//   auto* ads = obj->AddComponent<AdsController>();    // adds its AdClient beside it
-//   ads->ApplyConfiguration(AdsConfiguration::Load(engine.resources(), options.ads));
+//   const AdsConfiguration configuration = AdsConfiguration::Load(engine.resources(), options.ads);
+//   auto* network = obj->AddComponent<AdClient>();     // this machine's; a phone brings its own
+//   network->settings = configuration.client;
+//   auto* ads = obj->AddComponent<AdsController>();
+//   ads->network = network;                             // a component of the scene
+//   ads->ApplyConfiguration(configuration);
 //   ads->rewardedVideoButtonAtGameScreen = watchButton;
 //   ads->rewardedVideoButtonImageAtGameScreen = watchButtonImage;
 //   ads->rewardedActive = "pill"; ads->rewardedPassive = "pill_grey";
@@ -22,7 +26,7 @@
 // It registers itself as the screens' BannerAds (ui/banner_ads.h) when it wakes, so the
 // screen base builds banner strips and asks for banners.
 //
-// Threads: the client raises its reports on its own thread; every handler here only
+// Threads: the network may raise its reports on its own thread; every handler here only
 // hands the report over, and the work runs on the main thread in LateUpdate.
 //
 // Beyond the bare flow: the reward grants one hint through onRewardEarned; an
@@ -38,7 +42,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/services/ad_client.h"
+#include "platform/services/ad_client_settings.h"
+#include "platform/services/ad_network.h"
 #include "ui/banner_ads.h"
 #include "ui/singleton_component.h"
 
@@ -58,10 +63,12 @@ struct AdsConfiguration {
     std::string iosInterstitialAdUnitID = "tilvora-ios/interstitial-0001";
     std::string androidRewardedAdUnitID = "tilvora-android/rewarded-0001";
     std::string iosRewardedAdUnitID = "tilvora-ios/rewarded-0001";
+    // The stand-in network's own settings (AdClient): the scene gives them to it.
     AdClientSettings client;
 
-    // Members of the same names, and "client" with the client's settings. A text that
-    // does not parse, or a member of the wrong kind, is logged and the default stays.
+    // Members of the same names, and "client" with the stand-in's settings. A text that
+    // is not JSON (the message says where), or a member of the wrong kind, is logged and
+    // the default stays.
     static AdsConfiguration FromJson(std::string_view text);
     // The resource "ads" (content/ads.json), then the --ads text over it (empty: none).
     static AdsConfiguration Load(const Resources& resources, std::string_view adsOption);
@@ -100,10 +107,11 @@ public:
 
     // Runs on the main thread when a rewarded advert grants its reward (the game adds a hint).
     std::function<void()> onRewardEarned;
-    // The stand-in adverts' look (colours; the texts follow the selected language).
+    // The house adverts' look (colours; the texts follow the selected language), for a
+    // network that serves them.
     HouseAdvert houseAdvert;
-    // The advertising client; when unset at creation, the one on this object (made if missing).
-    Ref<AdClient> client;
+    // The advertising network: a component of the scene, set before the first frame.
+    Ref<AdNetwork> network;
 
     AdsController();
     AdsController(const AdsController& other);  // configuration only: no adverts, no reports
@@ -125,26 +133,26 @@ public:
     // (and as a phone's back key does); true when it did.
     bool OnBackKey();
 
-    // Sets the flags, the identifiers and the client's settings (before the first frame).
+    // Sets the flags and the identifiers (before the first frame).
     void ApplyConfiguration(const AdsConfiguration& configuration);
 
     void Awake() override;
     void Start() override;
     void LateUpdate() override;
-    // Gives the client the house advert in the selected language (when it changed).
+    // Gives the network the house advert in the selected language (when it changed).
     void UpdateHouseAdvert();
     void OnDestroy() override;
     void VisitRefs(RefVisitor& v) override {
         v(rewardedVideoButtonAtGameScreen);
         v(rewardedVideoButtonImageAtGameScreen);
-        v(client);
+        v(network);
     }
 
     // Reports handed over and not handled yet.
     int pendingReports() const;
 
 private:
-    // Reports from the client's thread wait here for the main thread.
+    // Reports from the network's thread wait here for the main thread.
     struct Inbox {
         std::mutex mutex;
         std::vector<std::function<void()>> work;
@@ -152,7 +160,8 @@ private:
     static void Post(const std::weak_ptr<Inbox>& inbox, std::function<void()> work);
     void RunReports();
 
-    AdClient* Client();
+    // The network, or nullptr (said once in the log).
+    AdNetwork* Network();
 
     void LoadAd();
     void DestroyAd();
@@ -181,8 +190,8 @@ private:
     void DestroyAdObjects();
 
     std::shared_ptr<Inbox> inbox_;
-    AdClientSettings clientSettings_;
-    bool clientSettingsGiven_ = false;
+    std::optional<HouseAdvert> givenHouseAdvert_;
+    bool saidNoNetwork_ = false;
     // The interstitial on screen (shown and neither closed nor failed yet).
     std::shared_ptr<InterstitialAd> interstitialOnScreen_;
 };

@@ -3,27 +3,23 @@
 #include <climits>
 
 #include "localisation/translation_manager.h"
-#include "platform/device/application.h"
-#include "platform/engine/engine.h"
+#include "base/log.h"
 #include "platform/device/random.h"
 
 namespace tilvora {
 
-NotificationScheduler& NotificationController::Scheduler() {
-    if (!scheduler) {
-        Engine& e = engine();
-        scheduler = std::make_shared<NotificationScheduler>(
-            NotificationScheduler::FileIn(e.application().persistentDataPath()), e.clock());
-    }
-    return *scheduler;
-}
-
 void NotificationController::CreateNotifications() {
+    if (!scheduler) {
+        if (!saidNoService_)
+            log::Warning("NotificationController", "No notification service: no reminders are scheduled.");
+        saidNoService_ = true;
+        return;
+    }
     const std::string title(TranslationManager::TITLE);
     const std::string message = TranslationManager::Get(TranslationManager::NOTIFICATION_MESSAGE);
     std::vector<NotificationRequest> reminders;
     for (int days : kReminderDays) reminders.push_back(CreateCustomNotification(TimeSpan::FromDays(days), title, message));
-    Scheduler().ReplaceAllNotifications(reminders);
+    scheduler->ReplaceAllNotifications(reminders);
 }
 
 NotificationRequest NotificationController::CreateCustomNotification(TimeSpan delay, const std::string& title,
@@ -37,7 +33,7 @@ NotificationRequest NotificationController::CreateCustomNotification(TimeSpan de
     r.sound = true;
     r.vibration = true;
     r.lights = true;
-    r.smallIcon = std::string(NotificationScheduler::kBuiltInMessageIcon);
+    r.smallIcon = std::string(NotificationService::kBuiltInMessageIcon);
     r.smallIconColor = Color(1, 0, 1, 1);
     r.largeIcon = kLargeIcon;
     return r;

@@ -3,10 +3,10 @@
 // days ahead, cancelled and scheduled afresh at every launch and every change of
 // language, so only a player who stops playing receives them.
 //
-// Scene set-up (see src/game): an object with a NotificationController. It uses the
-// scheduler given to it, or one over the file in the application's data folder:
+// Scene set-up (see src/game): an object with a NotificationController and the device's
+// notification service (platform/services/notification_service.h):
 //
-//   obj->AddComponent<NotificationController>();
+//   obj->AddComponent<NotificationController>()->scheduler = service;
 //   ...
 //   NotificationController::Instance()->CreateNotifications();   // after a language change
 // (The example is compiled by tests/services/header_examples_test.cpp.)
@@ -14,7 +14,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/services/notification_scheduler.h"
+#include "platform/services/notification_service.h"
 #include "ui/singleton_component.h"
 
 namespace tilvora {
@@ -27,8 +27,8 @@ public:
     static constexpr std::array<int, 7> kReminderDays{3, 7, 15, 25, 30, 45, 60};
     static constexpr const char* kLargeIcon = "app_icon";
 
-    // The platform's scheduler; when unset at the first use, one over the data folder.
-    std::shared_ptr<NotificationScheduler> scheduler;
+    // The device's notification service; unset, no reminder is scheduled (said once).
+    std::shared_ptr<NotificationService> scheduler;
 
     // Cancels the pending reminders and schedules the seven again, with the message in
     // the language selected now.
@@ -38,7 +38,7 @@ public:
 
 private:
     NotificationRequest CreateCustomNotification(TimeSpan delay, const std::string& title, const std::string& message);
-    NotificationScheduler& Scheduler();
+    bool saidNoService_ = false;
 };
 
 }  // namespace tilvora

@@ -18,6 +18,7 @@
 #include <atomic>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -207,6 +208,7 @@ protected:
         gm->letterBoard = board;
         gm->wordGrid = grid;
         gm->letterTileTemplate = tileTemplate->GetComponent<LetterTile>();
+        gm->links = std::make_shared<ApplicationLinks>(engine().application());
         gm->adsControllerExists = [this] { return adsExist; };
         gm->showInterstitialAd = [this](std::function<void()> onClosed) {
             ++interstitialsRequested;

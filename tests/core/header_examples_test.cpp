@@ -13,6 +13,7 @@
 #include "core/utilities.h"
 #include "core_scene.h"
 #include "platform/engine/options.h"
+#include "platform/services/ad_client.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/graphic.h"
 #include "platform/widgets/text.h"
@@ -117,8 +118,12 @@ TEST_F(HeaderExamples, AdsController) {
     const int hintsBefore = gm->CurrentHints();
 
     GameObject* obj = scene.CreateObject("Ads");
-    auto* ads = obj->AddComponent<AdsController>();    // adds its AdClient beside it
-    ads->ApplyConfiguration(AdsConfiguration::Load(engine().resources(), options.ads));
+    const AdsConfiguration configuration = AdsConfiguration::Load(engine().resources(), options.ads);
+    auto* network = obj->AddComponent<AdClient>();     // this machine's; a phone brings its own
+    network->settings = configuration.client;
+    auto* ads = obj->AddComponent<AdsController>();
+    ads->network = network;                             // a component of the scene
+    ads->ApplyConfiguration(configuration);
     ads->rewardedVideoButtonAtGameScreen = watchButton;
     ads->rewardedVideoButtonImageAtGameScreen = watchButtonImage;
     ads->rewardedActive = "pill"; ads->rewardedPassive = "pill_grey";

@@ -1,6 +1,7 @@
 #include "platform/services/ad_client.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <mutex>
 #include <string>
@@ -10,7 +11,6 @@
 #include "base/log.h"
 #include "platform/widgets/button.h"
 #include "platform/engine/engine.h"
-#include "platform/device/json_reader.h"
 #include "platform/widgets/text.h"
 
 namespace tilvora {
@@ -326,7 +326,7 @@ TEST_F(AdClientTest, OnlyOneFullScreenAdvertAtATime) {
 TEST_F(AdClientTest, BannerAppearsOnceLoadedUnlessHidden) {
     for (bool hideFirst : {false, true}) {
         SCOPED_TRACE(hideFirst ? "hidden while loading" : "shown");
-        auto banner = BannerView::Create(*client, "unit/banner", AdSize::SmartBanner(), AdPosition::Bottom);
+        auto banner = LocalBannerView::Create(*client, "unit/banner", AdSize::SmartBanner(), AdPosition::Bottom);
         Reports r;
         banner->OnBannerAdLoaded = [&r] { r.Add("loaded"); };
         banner->OnAdImpressionRecorded = [&r] { r.Add("impression"); };
@@ -451,11 +451,11 @@ TEST(AdsOption, OffSwitchesEverythingOffAndItemsApplyToTheSettings) {
 }
 
 TEST(AdClientSettingsJson, ReadsItsMembersAndKeepsTheDefaultForAWrongValue) {
-    auto root = json::Parse(R"({"fillRate": 0.25, "latencyMs": 50, "online": false, "rewardType": "hint",
+    auto root = nlohmann::ordered_json::parse(R"({"fillRate": 0.25, "latencyMs": 50, "online": false, "rewardType": "hint",
                                 "openFailRate": 3, "seed": "x", "colour": 1})");
-    ASSERT_TRUE(root);
+    ASSERT_TRUE(root.is_object());
     log::Capture logs;
-    AdClientSettings s = AdClientSettings::FromJson(*root, AdClientSettings{});
+    AdClientSettings s = AdClientSettings::FromJson(root, AdClientSettings{});
     EXPECT_DOUBLE_EQ(s.fillRate, 0.25);
     EXPECT_EQ(s.latencyMs, 50);
     EXPECT_FALSE(s.online);

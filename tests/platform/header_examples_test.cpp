@@ -31,7 +31,10 @@
 #include "platform/scene/transform.h"
 #include "platform/services/ad_client.h"
 #include "platform/services/clipboard.h"
+#include "platform/services/link_opener.h"
 #include "platform/services/notification_scheduler.h"
+#include "platform/services/notification_service.h"
+#include "platform/services/storage_persistence.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/canvas.h"
 #include "platform/widgets/draw_list.h"
@@ -570,8 +573,9 @@ TEST(HeaderExamples, AdClient) {
 
     AdClient* client = obj->AddComponent<AdClient>();       // one per scene
     client->settings = settings;                             // before the first request
-    client->Initialize([&initialized](const InitializationStatus& status) { initialized = status.ready; });
-    RewardedAd::Load(*client, unitId, AdRequest(),
+    AdNetwork& network = *client;
+    network.Initialize([&initialized](const InitializationStatus& status) { initialized = status.ready; });
+    RewardedAd::Load(network, unitId, AdRequest(),
         [&ad](std::shared_ptr<RewardedAd> loaded, std::optional<AdError> error) { if (!error) ad = loaded; });
     engine.RunFrames(60);  // past the latency
     ASSERT_TRUE(ad);
@@ -579,7 +583,7 @@ TEST(HeaderExamples, AdClient) {
     if (ad->CanShowAd()) ad->Show([&rewarded](const Reward& reward) { rewarded = reward.amount; });
     engine.RunFrames(60);  // past the reward's countdown
     client->CloseFullScreen();
-    auto banner = BannerView::Create(*client, unitId, AdSize::SmartBanner(), AdPosition::Top);
+    auto banner = BannerView::Create(network, unitId, AdSize::SmartBanner(), AdPosition::Top);
     banner->OnBannerAdLoaded = [&bannerLoaded] { bannerLoaded = true; };
     banner->LoadAd(AdRequest());
     engine.RunFrames(60);
@@ -609,6 +613,38 @@ TEST(HeaderExamples, NotificationScheduler) {
     EXPECT_EQ(pending, std::vector<int>{42});
     EXPECT_DOUBLE_EQ(scheduler.Pending()[0].fireTimeUtcMs, engine.clock().UtcMilliseconds() + 3 * 86400e3);
     EXPECT_TRUE(std::filesystem::exists(dataDir / NotificationScheduler::kFileName));
+}
+
+TEST(HeaderExamples, NotificationService) {
+    Engine engine{EngineConfig{}};
+    NotificationScheduler scheduler(std::filesystem::path(), engine.clock());  // in memory
+    NotificationService& service = scheduler;
+
+    service.CancelAllNotifications();
+    NotificationRequest request;
+    request.id = 42;
+    request.delay = TimeSpan::FromDays(3);
+    request.title = "TILVORA";
+    request.message = request.tickerText = "We missed you!";
+    service.ScheduleNotification(request);      // shown 3 days from now
+
+    ASSERT_EQ(scheduler.Pending().size(), 1u);
+    EXPECT_EQ(scheduler.Pending()[0].request.message, "We missed you!");
+    EXPECT_DOUBLE_EQ(scheduler.Pending()[0].fireTimeUtcMs, engine.clock().UtcMilliseconds() + 3 * 86400e3);
+}
+
+TEST(HeaderExamples, StoragePersistence) {
+    RecordingStoragePersistence recording;
+    StoragePersistence& storage = recording;
+    storage.RequestPersistence();   // after the first completed level; asking again is harmless
+    EXPECT_EQ(recording.Requests(), 1);
+}
+
+TEST(HeaderExamples, LinkOpener) {
+    Engine engine{EngineConfig{}};
+    ApplicationLinks links(engine.application());
+    links.OpenURL("https://example.org/privacy");
+    EXPECT_EQ(engine.application().openedUrls(), std::vector<std::string>{"https://example.org/privacy"});
 }
 
 }  // namespace

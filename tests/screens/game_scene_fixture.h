@@ -72,7 +72,7 @@ protected:
         ASSERT_TRUE(std::filesystem::exists(FixtureContentDir() / "categories.json"))
             << "the fixture content is missing; CTest sets TILVORA_SOURCE_DIR";
         if (!saveText.empty()) std::ofstream(dataDir_ / "save.dat", std::ios::binary) << saveText;
-        GameSceneOptions options;
+        GameSceneOptions options = options_;
         options.ads = ads;
         scene_ = BuildGameScene(engine_, audio_, options);
         Frames(2);
@@ -116,6 +116,8 @@ protected:
     UIScreenController& screens() { return *scene_.screens; }
     std::string CurrentScreen() { return screens().Current() ? screens().Current()->id : std::string(); }
 
+    // The device services Build gives the scene (unset: this machine's).
+    GameSceneOptions options_;
     std::filesystem::path dataDir_;
     Engine engine_;
     RecordingAudio audio_;

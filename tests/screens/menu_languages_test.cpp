@@ -2,6 +2,7 @@
 // choice changes.
 #include "menu_scene.h"
 #include "localisation/translation_manager.h"
+#include "platform/services/notification_scheduler.h"
 #include "screens/language_buttons_panel.h"
 #include "screens/ui_screen_languages.h"
 #include "services/notification_controller.h"
@@ -120,8 +121,9 @@ TEST_F(LanguageScreenTest, AChoiceReschedulesTheSevenRemindersInTheNewLanguage) 
     Settle();
     auto* notifications = engine().scene().FindObjectOfType<NotificationController>();
     ASSERT_NE(notifications, nullptr);
-    ASSERT_NE(notifications->scheduler, nullptr);
-    auto pending = notifications->scheduler->Pending();
+    auto* scheduler = dynamic_cast<NotificationScheduler*>(notifications->scheduler.get());
+    ASSERT_NE(scheduler, nullptr);
+    auto pending = scheduler->Pending();
     ASSERT_EQ(pending.size(), 7u);
     for (const auto& p : pending)
         EXPECT_EQ(p.request.message, TranslationManager::Get("de", TranslationManager::NOTIFICATION_MESSAGE));

@@ -10,6 +10,7 @@
 #include "platform/widgets/button.h"
 #include "platform/widgets/graphic.h"
 #include "platform/device/resources.h"
+#include "platform/services/ad_client.h"
 #include "ui/scene_fixture.h"
 #include "ui/ui_screen.h"
 
@@ -27,13 +28,19 @@ protected:
     }
 
     // The controller with the configuration as it stands, a rewarded-video button, and
-    // the first frame run (start-up requests made).
-    void Launch() {
+    // the first frame run (start-up requests made); without the network, none at all.
+    void Launch(bool withNetwork = true) {
         GameObject* canvas = MakeCanvas();
         GameObject* button = scene().CreateUIObject("RewardedVideoButton", canvas);
         buttonImage = button->AddComponent<Image>();
         rewardedButton = button->AddComponent<Button>();
-        ads = scene().CreateObject("Ads")->AddComponent<AdsController>();
+        GameObject* adsObject = scene().CreateObject("Ads");
+        if (withNetwork) {
+            client = adsObject->AddComponent<AdClient>();
+            client->settings = configuration.client;
+        }
+        ads = adsObject->AddComponent<AdsController>();
+        ads->network = client;
         ads->ApplyConfiguration(configuration);
         ads->rewardedVideoButtonAtGameScreen = rewardedButton;
         ads->rewardedVideoButtonImageAtGameScreen = buttonImage;
@@ -46,7 +53,7 @@ protected:
         Frames(1);
     }
 
-    AdClient& Client() { return *ads->client; }
+    AdClient& Client() { return *client; }
     // Enough frames for a load to come back.
     void AwaitLoads() { Frames(10); }
     bool ButtonOn() const { return rewardedButton->interactable() && buttonImage->sprite == "video_on"; }
@@ -61,6 +68,7 @@ protected:
     log::Capture logs;
     AdsConfiguration configuration;
     AdsController* ads = nullptr;
+    AdClient* client = nullptr;  // the stand-in network
     Button* rewardedButton = nullptr;
     Image* buttonImage = nullptr;
     int hints = 0;
@@ -86,6 +94,25 @@ TEST_F(AdsControllerTest, StartRequestsAnInterstitialAndARewardedAdvertAndTheBut
                               "Rewarded ad loaded with response : " + ads->_rewardedAd->GetResponseInfo()->ToString()));
     EXPECT_EQ(ads->interstitial->GetResponseInfo()->adUnitId, configuration.androidInterstitialAdUnitID);
     EXPECT_EQ(ads->_rewardedAd->GetResponseInfo()->adUnitId, ads->RewardedAdUnitId());
+}
+
+TEST_F(AdsControllerTest, WithoutANetworkNothingIsShownAndTheLogSaysSoOnce) {
+    Launch(false);
+    AwaitLoads();
+    EXPECT_TRUE(ButtonOff());
+    int closed = 0;
+    EXPECT_FALSE(ads->ShowInterstitialAd([&] { ++closed; }));
+    ads->ShowRewardedAd();
+    ads->ShowBannerAd(BannerPosition::Top);
+    Frames(2);
+    EXPECT_FALSE(ads->OnBackKey());
+    EXPECT_EQ(closed, 0);
+    EXPECT_EQ(hints, 0);
+    EXPECT_EQ(ads->topBanner, nullptr);
+    int said = 0;
+    for (const auto& e : logs.Entries())
+        if (e.message.find("No advertising network") != std::string::npos) ++said;
+    EXPECT_EQ(said, 1);
 }
 
 TEST_F(AdsControllerTest, AFailedFirstRewardedLoadLeavesTheButtonOffForTheRun) {

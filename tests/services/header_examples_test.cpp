@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/services/notification_scheduler.h"
 #include "platform/services/vibration.h"
 #include "services/audio_controller.h"
 #include "services/haptics_controller.h"
@@ -54,9 +55,10 @@ TEST_F(HeaderExamples, HapticsController) {
 
 TEST_F(HeaderExamples, NotificationController) {
     GameObject* obj = scene().CreateObject("Notifications");
-    auto scheduler = std::make_shared<NotificationScheduler>(std::filesystem::path(), engine().clock());
+    auto scheduler = std::make_shared<NotificationScheduler>(std::filesystem::path(), engine().clock());  // in memory
+    std::shared_ptr<NotificationService> service = scheduler;
 
-    obj->AddComponent<NotificationController>()->scheduler = scheduler;  // in memory
+    obj->AddComponent<NotificationController>()->scheduler = service;
     Frames();
     scheduler->CancelAllNotifications();
     NotificationController::Instance()->CreateNotifications();   // after a language change

@@ -12,6 +12,7 @@
 #include "localisation/selected_language.h"
 #include "localisation/translation_manager.h"
 #include "platform/engine/engine.h"
+#include "platform/services/notification_scheduler.h"
 #include "temp_dir.h"
 
 namespace tilvora {
@@ -36,6 +37,7 @@ protected:
         config.dataDir = dataDir;
         engine = std::make_unique<Engine>(config);
         auto* controller = engine->scene().CreateObject("Notifications")->AddComponent<NotificationController>();
+        controller->scheduler = std::make_shared<NotificationScheduler>(NotificationScheduler::FileIn(dataDir), engine->clock());
         engine->RunFrame();
         return controller;
     }

@@ -52,10 +52,12 @@ SdlApp::SdlApp(Engine& engine, AppOptions options)
         recordingVibration_ = vibration.get();
         clipboard_ = std::move(clipboard);
         vibration_ = std::move(vibration);
+        storage_ = std::make_unique<RecordingStoragePersistence>();
     } else {
         sdlAudio_ = std::make_unique<SdlAudio>();
         clipboard_ = std::make_unique<SdlClipboard>();
         vibration_ = std::make_unique<SdlVibration>();
+        storage_ = std::make_unique<SdlStoragePersistence>();
     }
 }
 

@@ -27,6 +27,7 @@
 #include "platform/engine/options.h"
 #include "platform/script/script.h"
 #include "platform/services/clipboard.h"
+#include "platform/services/storage_persistence.h"
 #include "platform/services/vibration.h"
 #include "platform/sdl/pointer_tracker.h"
 #include "platform/device/ui_types.h"
@@ -74,6 +75,8 @@ public:
     Vibration& vibration() { return *vibration_; }
     RecordingClipboard* recordingClipboard() { return recordingClipboard_; }
     RecordingVibration* recordingVibration() { return recordingVibration_; }
+    // Keeping the data folder: the browser's persistent storage; headless runs count the requests.
+    StoragePersistence& storage() { return *storage_; }
     ScriptRunner& script() { return *script_; }
     Engine& engine() { return engine_; }
 
@@ -129,6 +132,7 @@ private:
     std::unique_ptr<ScriptRunner> script_;
     std::unique_ptr<Clipboard> clipboard_;
     std::unique_ptr<Vibration> vibration_;
+    std::unique_ptr<StoragePersistence> storage_;
     RecordingClipboard* recordingClipboard_ = nullptr;
     RecordingVibration* recordingVibration_ = nullptr;
     Color background_{0.09f, 0.07f, 0.22f, 1.0f};

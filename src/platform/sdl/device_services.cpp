@@ -74,4 +74,14 @@ void SdlVibration::Vibrate(const std::vector<int>& patternMs) {
 #endif
 }
 
+void SdlStoragePersistence::RequestPersistence() {
+    if (asked_) return;
+    asked_ = true;
+#ifdef __EMSCRIPTEN__
+    EM_ASM({
+        if (Module['tilvoraStorage'] && Module['tilvoraStorage'].keep) Module['tilvoraStorage'].keep();
+    });
+#endif
+}
+
 }  // namespace tilvora::sdl

@@ -1,11 +1,12 @@
 #pragma once
-// The SDL backend's clipboard and vibration (platform/services): SDL's clipboard and
-// haptic subsystems on a device, the page's navigator.clipboard and navigator.vibrate in
-// a browser build.
+// The SDL backend's clipboard, vibration and storage persistence (platform/services):
+// SDL's clipboard and haptic subsystems on a device, the page's navigator.clipboard,
+// navigator.vibrate and navigator.storage.persist() in a browser build.
 #include <string_view>
 #include <vector>
 
 #include "platform/services/clipboard.h"
+#include "platform/services/storage_persistence.h"
 #include "platform/services/vibration.h"
 
 struct _SDL_Haptic;
@@ -29,6 +30,16 @@ private:
     _SDL_Haptic* haptic_ = nullptr;
     bool tried_ = false;
 #endif
+};
+
+// A desktop keeps its files anyway; a browser is asked once (web_pre.js keeps the answer
+// in Module.tilvoraStorage.persisted).
+class SdlStoragePersistence final : public StoragePersistence {
+public:
+    void RequestPersistence() override;
+
+private:
+    bool asked_ = false;
 };
 
 }  // namespace tilvora::sdl

@@ -6,8 +6,9 @@
 // (debounced, asynchronous: the frame never waits), and at once when the page is hidden.
 //
 // Module.tilvoraStorage.idle() tells whether everything written has reached storage.
-// Once save.dat lists a completed level the browser is asked, once, to keep the storage
-// (navigator.storage.persist(); Module.tilvoraStorage.persisted tells the answer).
+// Once the player has completed a level the game asks, once, to keep the storage
+// (Module.tilvoraStorage.keep(): navigator.storage.persist(); Module.tilvoraStorage.persisted
+// tells the answer).
 //
 // The boards come one package per language (Module.tilvoraBoardPackages: code -> file,
 // written into the page by the build): the stored language's before main() runs, another
@@ -131,15 +132,8 @@ Module['preRun'] = [].concat(Module['preRun'] || []);
 
   // --- keeping the storage ---
   var persistAsked = false;
-  function progressMayHaveChanged() {
+  function keepStorage() {
     if (persistAsked || !navigator.storage || !navigator.storage.persist) return;
-    var text;
-    try {
-      text = FS.readFile(dataDir + '/save.dat', { encoding: 'utf8' });
-    } catch (e) {
-      return;
-    }
-    if (text.indexOf('"completedLevels":["') < 0) return;
     persistAsked = true;
     var answer = function (granted) { Module['tilvoraStorage'].persisted = !!granted; };
     var ask = function (already) { return already ? true : navigator.storage.persist(); };
@@ -149,7 +143,6 @@ Module['preRun'] = [].concat(Module['preRun'] || []);
 
   function written(path) {
     if (path === dataDir + '/preferences.txt') languageMayHaveChanged();
-    else if (path === dataDir + '/save.dat') progressMayHaveChanged();
   }
 
   // Every way a file in the data folder changes passes through one of these.
@@ -176,6 +169,7 @@ Module['preRun'] = [].concat(Module['preRun'] || []);
 
   Module['tilvoraStorage'] = {
     persisted: null,
+    keep: keepStorage,
     idle: function () { return !timer && !syncing && !again; },
     flush: flush,
     syncs: function () { return synced; },

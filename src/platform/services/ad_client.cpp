@@ -16,7 +16,6 @@
 #include "platform/widgets/canvas.h"
 #include "platform/device/clock.h"
 #include "platform/widgets/graphic.h"
-#include "platform/device/json_reader.h"
 #include "platform/device/random.h"
 #include "platform/scene/rect_transform.h"
 #include "platform/scene/scene.h"
@@ -142,179 +141,7 @@ private:
 
 }  // namespace detail
 
-// ---------------------------------------------------------------- settings
-
-namespace {
-
-std::string ToLower(std::string s) {
-    for (char& c : s)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return s;
-}
-
-std::optional<double> ParseDouble(std::string_view text) { return ParseWholeDouble(Trim(text)); }
-
-std::optional<long long> ParseWhole(std::string_view text) { return ParseWholeInteger(Trim(text)); }
-
-std::optional<bool> ParseSwitch(std::string_view text) {
-    std::string s = ToLower(Trim(text));
-    if (s == "on" || s == "true" || s == "1" || s == "yes") return true;
-    if (s == "off" || s == "false" || s == "0" || s == "no") return false;
-    return std::nullopt;
-}
-
-bool IsShare(double v) { return v >= 0.0 && v <= 1.0; }
-
-}  // namespace
-
-AdClientSettings AdClientSettings::FromJson(const json::Value& object, AdClientSettings s) {
-    if (object.IsMissing()) return s;
-    if (!object.IsObject()) {
-        log::Warning("AdClient", "The client settings are not an object; the defaults stay.");
-        return s;
-    }
-    auto warn = [](const std::string& key, const std::string& text, const char* want) {
-        log::Warning("AdClient", "Setting \"{}\" is \"{}\", expected {}; the default stays.", key, text, want);
-    };
-    for (const auto& [key, value] : object.members()) {
-        const std::string text = value.AsString();
-        if (key == "online" || key == "serviceThread") {
-            auto v = ParseSwitch(text);
-            if (!v) { warn(key, text, "true or false"); continue; }
-            (key == "online" ? s.online : s.serviceThread) = *v;
-        } else if (key == "fillRate" || key == "openFailRate") {
-            auto v = ParseDouble(text);
-            if (!v || !IsShare(*v)) { warn(key, text, "a number from 0 to 1"); continue; }
-            (key == "fillRate" ? s.fillRate : s.openFailRate) = *v;
-        } else if (key == "latencyMs") {
-            auto v = ParseWhole(text);
-            if (!v || *v < 0 || *v > 3600000) { warn(key, text, "milliseconds from 0 to 3600000"); continue; }
-            s.latencyMs = static_cast<int>(*v);
-        } else if (key == "rewardSeconds" || key == "rewardAmount") {
-            auto v = ParseDouble(text);
-            if (!v || *v < 0 || *v > 3600) { warn(key, text, "a number from 0 to 3600"); continue; }
-            (key == "rewardSeconds" ? s.rewardSeconds : s.rewardAmount) = *v;
-        } else if (key == "rewardType" || key == "currencyCode") {
-            if (!value.IsString() || text.empty()) { warn(key, text, "a text"); continue; }
-            (key == "rewardType" ? s.rewardType : s.currencyCode) = text;
-        } else if (key == "paidValueMicros") {
-            auto v = ParseWhole(text);
-            if (!v || *v < 0) { warn(key, text, "a whole number of 0 or more"); continue; }
-            s.paidValueMicros = *v;
-        } else if (key == "seed") {
-            auto v = ParseWhole(text);
-            if (!v || *v < 0 || *v > 4294967295LL) { warn(key, text, "a whole number from 0 to 4294967295"); continue; }
-            s.seed = static_cast<std::uint32_t>(*v);
-        } else {
-            log::Warning("AdClient", "Unknown setting \"{}\" is ignored.", key);
-        }
-    }
-    return s;
-}
-
-std::optional<AdsOption> AdsOption::Parse(std::string_view text, std::string* error) {
-    auto fail = [error](const std::string& message) -> std::optional<AdsOption> {
-        if (error) *error = message;
-        return std::nullopt;
-    };
-    AdsOption o;
-    const std::string all = Trim(std::string(text));
-    if (all.empty()) return fail("expected off, on, or items such as fill=0.5,latency=300");
-    for (const std::string& raw : Split(all, ',')) {
-        const std::string item = Trim(raw);
-        const auto eq = item.find('=');
-        if (eq == std::string::npos) {
-            auto v = ParseSwitch(item);
-            if (!v || (item != "on" && item != "off"))
-                return fail(fmt::format("unknown item \"{}\" (expected off, on, or name=value)", item));
-            o.banners = o.interstitials = o.online = *v;
-            continue;
-        }
-        const std::string name = ToLower(Trim(item.substr(0, eq)));
-        const std::string value = Trim(item.substr(eq + 1));
-        if (name == "fill" || name == "openfail") {
-            auto v = ParseDouble(value);
-            if (!v || !IsShare(*v)) return fail(fmt::format("{} must be a number from 0 to 1, not \"{}\"", name, value));
-            (name == "fill" ? o.fillRate : o.openFailRate) = *v;
-        } else if (name == "latency") {
-            auto v = ParseWhole(value);
-            if (!v || *v < 0 || *v > 3600000)
-                return fail(fmt::format("latency must be milliseconds from 0 to 3600000, not \"{}\"", value));
-            o.latencyMs = static_cast<int>(*v);
-        } else if (name == "reward") {
-            auto v = ParseDouble(value);
-            if (!v || *v < 0 || *v > 3600) return fail(fmt::format("reward must be seconds from 0 to 3600, not \"{}\"", value));
-            o.rewardSeconds = *v;
-        } else if (name == "seed") {
-            auto v = ParseWhole(value);
-            if (!v || *v < 0 || *v > 4294967295LL)
-                return fail(fmt::format("seed must be a whole number from 0 to 4294967295, not \"{}\"", value));
-            o.seed = static_cast<std::uint32_t>(*v);
-        } else if (name == "banners" || name == "interstitials" || name == "network") {
-            auto v = ParseSwitch(value);
-            if (!v) return fail(fmt::format("{} must be on or off, not \"{}\"", name, value));
-            (name == "banners" ? o.banners : name == "interstitials" ? o.interstitials : o.online) = *v;
-        } else {
-            return fail(fmt::format("unknown setting \"{}\" (expected fill, latency, openfail, reward, seed, "
-                                    "banners, interstitials or network)",
-                                    name));
-        }
-    }
-    return o;
-}
-
-std::string AdsOption::Check(const std::string& text) {
-    std::string error;
-    return Parse(text, &error) ? std::string() : error;
-}
-
-void AdsOption::ApplyTo(AdClientSettings& s) const {
-    if (online) s.online = *online;
-    if (fillRate) s.fillRate = *fillRate;
-    if (latencyMs) s.latencyMs = *latencyMs;
-    if (openFailRate) s.openFailRate = *openFailRate;
-    if (rewardSeconds) s.rewardSeconds = *rewardSeconds;
-    if (seed) s.seed = *seed;
-}
-
-// ---------------------------------------------------------------- values
-
-std::string AdError::ToString() const {
-    return fmt::format("Code: {}, Domain: {}, Message: {}", static_cast<int>(code), domain, message);
-}
-
-std::string ResponseInfo::ToString() const {
-    return fmt::format("Response ID: {}, Ad unit: {}, Format: {}, Adapter: {}, Latency: {} ms", responseId,
-                       adUnitId, format, adapter, latencyMs);
-}
-
-const char* AdFormatName(AdFormat format) {
-    switch (format) {
-        case AdFormat::Banner: return "banner";
-        case AdFormat::Interstitial: return "interstitial";
-        case AdFormat::Rewarded: return "rewarded";
-    }
-    return "?";
-}
-
 // ---------------------------------------------------------------- full-screen adverts
-
-FullScreenAd::FullScreenAd(AdClient& client, AdFormat format, ResponseInfo info)
-    : client_(&client), format_(format), info_(std::move(info)) {}
-
-bool FullScreenAd::CanShowAd() const { return client_ && !used_ && !destroyed_; }
-
-void FullScreenAd::Destroy() { destroyed_ = true; }
-
-bool FullScreenAd::IsShowing() const { return client_ && client_->showing_.get() == this; }
-
-std::optional<ResponseInfo> FullScreenAd::GetResponseInfo() const { return info_; }
-
-void FullScreenAd::ShowWith(std::function<void(const Reward&)> onReward) {
-    AdClient* client = client_.get();
-    if (!client) return;  // the client is gone: nothing could report anything
-    client->ShowFullScreen(shared_from_this(), std::move(onReward));
-}
 
 namespace {
 
@@ -337,38 +164,36 @@ void LoadFullScreen(AdClient& client, std::optional<AdError> error, std::functio
 
 }  // namespace
 
-void InterstitialAd::Load(AdClient& client, const std::string& adUnitId, const AdRequest&, LoadCallback callback) {
-    std::optional<AdError> error = client.DecideLoad(adUnitId);
-    ResponseInfo info = client.NewResponse(adUnitId, AdFormat::Interstitial);
+void AdClient::LoadInterstitialAd(const std::string& adUnitId, const AdRequest&, InterstitialAd::LoadCallback callback) {
+    std::optional<AdError> error = DecideLoad(adUnitId);
+    ResponseInfo info = NewResponse(adUnitId, AdFormat::Interstitial);
     LoadFullScreen<InterstitialAd>(
-        client, error, std::move(callback), client.settings.latencyMs,
-        [info](AdClient& c) { return std::make_shared<InterstitialAd>(c, info); },
-        [&client](double d, std::function<bool()> m, std::function<void()> r) { client.Report(d, std::move(m), std::move(r)); });
+        *this, error, std::move(callback), settings.latencyMs,
+        [info](AdClient& c) { return std::make_shared<LocalInterstitialAd>(c, info); },
+        [this](double d, std::function<bool()> m, std::function<void()> r) { Report(d, std::move(m), std::move(r)); });
 }
 
-void InterstitialAd::Show() { ShowWith(nullptr); }
-
-void RewardedAd::Load(AdClient& client, const std::string& adUnitId, const AdRequest&, LoadCallback callback) {
-    std::optional<AdError> error = client.DecideLoad(adUnitId);
-    ResponseInfo info = client.NewResponse(adUnitId, AdFormat::Rewarded);
-    Reward reward{client.settings.rewardAmount, client.settings.rewardType};
+void AdClient::LoadRewardedAd(const std::string& adUnitId, const AdRequest&, RewardedAd::LoadCallback callback) {
+    std::optional<AdError> error = DecideLoad(adUnitId);
+    ResponseInfo info = NewResponse(adUnitId, AdFormat::Rewarded);
+    Reward reward{settings.rewardAmount, settings.rewardType};
     LoadFullScreen<RewardedAd>(
-        client, error, std::move(callback), client.settings.latencyMs,
-        [info, reward](AdClient& c) { return std::make_shared<RewardedAd>(c, info, reward); },
-        [&client](double d, std::function<bool()> m, std::function<void()> r) { client.Report(d, std::move(m), std::move(r)); });
+        *this, error, std::move(callback), settings.latencyMs,
+        [info, reward](AdClient& c) { return std::make_shared<LocalRewardedAd>(c, info, reward); },
+        [this](double d, std::function<bool()> m, std::function<void()> r) { Report(d, std::move(m), std::move(r)); });
 }
 
-void RewardedAd::Show(std::function<void(const Reward&)> userRewardEarnedCallback) {
-    // A rewarded advert always counts down, with or without someone to reward.
+void LocalRewardedAd::Show(std::function<void(const Reward&)> userRewardEarnedCallback) {
     ShowWith(userRewardEarnedCallback ? std::move(userRewardEarnedCallback) : [](const Reward&) {});
 }
 
 // ---------------------------------------------------------------- banners
 
-std::shared_ptr<BannerView> BannerView::Create(AdClient& client, std::string adUnitId, AdSize size, AdPosition position) {
-    auto banner = std::make_shared<BannerView>(Key{}, client, std::move(adUnitId), size, position);
+std::shared_ptr<LocalBannerView> LocalBannerView::Create(AdClient& client, std::string adUnitId, AdSize size,
+                                                         AdPosition position) {
+    auto banner = std::make_shared<LocalBannerView>(Key{}, client, std::move(adUnitId), size, position);
     if (GameObject* v = banner->view_.get()) {
-        std::weak_ptr<BannerView> weak = banner;
+        std::weak_ptr<LocalBannerView> weak = banner;
         v->GetComponent<Button>()->onClick.AddListener([weak] {
             auto self = weak.lock();
             if (self && self->client_) self->client_->ClickBanner(*self);
@@ -377,20 +202,20 @@ std::shared_ptr<BannerView> BannerView::Create(AdClient& client, std::string adU
     return banner;
 }
 
-BannerView::BannerView(Key, AdClient& client, std::string adUnitId, AdSize size, AdPosition position)
+LocalBannerView::LocalBannerView(Key, AdClient& client, std::string adUnitId, AdSize size, AdPosition position)
     : client_(&client), adUnitId_(std::move(adUnitId)), size_(size), position_(position) {
     view_ = client.BuildBannerView(position_, adUnitId_);
 }
 
-BannerView::~BannerView() { Destroy(); }
+LocalBannerView::~LocalBannerView() { Destroy(); }
 
-void BannerView::LoadAd(const AdRequest&) {
+void LocalBannerView::LoadAd(const AdRequest&) {
     AdClient* client = client_.get();
     if (!client || destroyed_) return;
     const std::uint64_t serial = ++loadSerial_;
     std::optional<AdError> error = client->DecideLoad(adUnitId_);
     ResponseInfo info = client->NewResponse(adUnitId_, AdFormat::Banner);
-    std::weak_ptr<BannerView> weak = weak_from_this();
+    std::weak_ptr<LocalBannerView> weak = std::static_pointer_cast<LocalBannerView>(shared_from_this());
     client->Report(
         client->settings.latencyMs,
         [weak, serial, error, info] {
@@ -414,31 +239,31 @@ void BannerView::LoadAd(const AdRequest&) {
         });
 }
 
-void BannerView::Show() {
+void LocalBannerView::Show() {
     wanted_ = true;
     Refresh();
 }
 
-void BannerView::Hide() {
+void LocalBannerView::Hide() {
     wanted_ = false;
     Refresh();
 }
 
-void BannerView::Destroy() {
+void LocalBannerView::Destroy() {
     if (destroyed_) return;
     destroyed_ = true;
     if (GameObject* v = view_.get()) v->Destroy();
     view_ = nullptr;
 }
 
-bool BannerView::IsVisible() const {
+bool LocalBannerView::IsVisible() const {
     GameObject* v = view_.get();
     return v && v->activeSelf() && !destroyed_;
 }
 
-std::optional<ResponseInfo> BannerView::GetResponseInfo() const { return info_; }
+std::optional<ResponseInfo> LocalBannerView::GetResponseInfo() const { return info_; }
 
-void BannerView::Refresh() {
+void LocalBannerView::Refresh() {
     GameObject* v = view_.get();
     if (!v) return;
     const bool visible = loaded_ && wanted_ && !destroyed_;
@@ -446,7 +271,7 @@ void BannerView::Refresh() {
     AdClient* client = client_.get();
     if (!visible || impression_ || !client) return;
     impression_ = true;
-    std::weak_ptr<BannerView> weak = weak_from_this();
+    std::weak_ptr<LocalBannerView> weak = std::static_pointer_cast<LocalBannerView>(shared_from_this());
     auto alive = [weak] {
         auto self = weak.lock();
         return self && !self->destroyed_;
@@ -565,29 +390,31 @@ void AdClient::RaiseFullScreen(const std::shared_ptr<FullScreenAd>& ad, std::fun
         0,
         [weak] {
             auto a = weak.lock();
-            return a && !a->destroyed_;
+            return a && !a->destroyed();
         },
         [weak, raise] {
             if (auto a = weak.lock()) raise(*a);
         });
 }
 
-void AdClient::ShowFullScreen(const std::shared_ptr<FullScreenAd>& ad, std::function<void(const Reward&)> onReward) {
+void AdClient::ShowFullScreen(const std::shared_ptr<FullScreenAd>& ad, detail::LocalAd& local,
+                              std::function<void(const Reward&)> onReward) {
     auto fail = [this, &ad](AdErrorCode code, std::string message) {
         AdError error{code, std::move(message)};
         RaiseFullScreen(ad, [error](FullScreenAd& a) {
             if (a.OnAdFullScreenContentFailed) a.OnAdFullScreenContentFailed(error);
         });
     };
-    if (ad->destroyed_) return;  // a released advert reports nothing
-    if (ad->used_) return fail(AdErrorCode::AdAlreadyUsed, "The ad has already been shown.");
+    if (local.destroyed) return;  // a released advert reports nothing
+    if (local.used) return fail(AdErrorCode::AdAlreadyUsed, "The ad has already been shown.");
     if (showing_) return fail(AdErrorCode::AnotherAdShowing, "Another full-screen ad is already showing.");
-    ad->used_ = true;
+    local.used = true;
     const double draw = Service().random.NextUInt() / 4294967296.0;
     if (draw < settings.openFailRate)
         return fail(AdErrorCode::OpenFailed, "The ad could not open full-screen content.");
 
     showing_ = ad;
+    showingLocal_ = &local;
     onReward_ = std::move(onReward);
     countdownLeft_ = settings.rewardSeconds;
     rewardDue_ = static_cast<bool>(onReward_);
@@ -608,12 +435,23 @@ void AdClient::CloseFullScreen() {
     if (!showing_) return;
     std::shared_ptr<FullScreenAd> ad = std::move(showing_);
     showing_.reset();
+    showingLocal_ = nullptr;
     onReward_ = nullptr;
     rewardDue_ = false;
     RefreshOverlay();
     RaiseFullScreen(ad, [](FullScreenAd& a) {
         if (a.OnAdFullScreenContentClosed) a.OnAdFullScreenContentClosed();
     });
+}
+
+std::shared_ptr<BannerView> AdClient::CreateBannerView(const std::string& adUnitId, AdSize size, AdPosition position) {
+    return LocalBannerView::Create(*this, adUnitId, size, position);
+}
+
+bool AdClient::OnBackKey() {
+    if (!showing_) return false;
+    CloseFullScreen();
+    return true;
 }
 
 void AdClient::ClickFullScreen() {
@@ -623,9 +461,9 @@ void AdClient::ClickFullScreen() {
     });
 }
 
-void AdClient::ClickBanner(BannerView& banner) {
+void AdClient::ClickBanner(LocalBannerView& banner) {
     if (!banner.IsVisible()) return;
-    std::weak_ptr<BannerView> weak = banner.weak_from_this();
+    std::weak_ptr<LocalBannerView> weak = std::static_pointer_cast<LocalBannerView>(banner.shared_from_this());
     Report(
         0,
         [weak] {
@@ -699,7 +537,7 @@ void AdClient::Update() {
         countdownLeft_ -= scene().clock().deltaTime();
         if (countdownLeft_ <= 0) {
             rewardDue_ = false;
-            auto ad = std::dynamic_pointer_cast<RewardedAd>(showing_);
+            auto ad = std::dynamic_pointer_cast<LocalRewardedAd>(showing_);
             const Reward reward = ad ? ad->GetRewardItem() : Reward{settings.rewardAmount, settings.rewardType};
             auto onReward = onReward_;
             std::weak_ptr<FullScreenAd> weak = showing_;
@@ -707,7 +545,7 @@ void AdClient::Update() {
                 0,
                 [weak] {
                     auto a = weak.lock();
-                    return a && !a->destroyed_;
+                    return a && !a->destroyed();
                 },
                 [onReward, reward] {
                     if (onReward) onReward(reward);
@@ -861,7 +699,7 @@ void AdClient::RefreshOverlay() {
         return;
     }
     const bool rewarded = showing_->format() == AdFormat::Rewarded;
-    const ResponseInfo& info = showing_->info_;
+    const ResponseInfo info = showingLocal_ ? showingLocal_->info : ResponseInfo{};
     if (auto* unit = root->FindChild("AdFullScreenUnit")) {
         unit->GetComponent<Text>()->text =
             fmt::format("{} advert\n{}\n{}", rewarded ? "Rewarded" : "Interstitial", info.adUnitId, info.responseId);

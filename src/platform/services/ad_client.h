@@ -1,17 +1,19 @@
 #pragma once
-// The advertising client: a local stand-in for an advertising network's client library.
-// It behaves like one (asynchronous loads that fill or fail, banners, full-screen
-// adverts the player closes, events and response information) but serves its own
-// adverts, drawn as UI objects on a canvas of its own above the game.
+// The advertising client: the stand-in AdNetwork (ad_network.h) of the desktop and
+// browser builds. It behaves like a network's client library (asynchronous loads that
+// fill or fail, banners, full-screen adverts the player closes, events and response
+// information) but serves its own adverts, drawn as UI objects on a canvas of its own
+// above the game.
 //
 //   AdClient* client = obj->AddComponent<AdClient>();       // one per scene
 //   client->settings = settings;                             // before the first request
-//   client->Initialize([](const InitializationStatus&) {});
-//   RewardedAd::Load(*client, unitId, AdRequest(),
+//   AdNetwork& network = *client;
+//   network.Initialize([](const InitializationStatus&) {});
+//   RewardedAd::Load(network, unitId, AdRequest(),
 //       [](std::shared_ptr<RewardedAd> ad, std::optional<AdError> error) { ... });
 //   ad->OnAdFullScreenContentClosed = [] { ... };
 //   if (ad->CanShowAd()) ad->Show([](const Reward& reward) { ... });
-//   auto banner = BannerView::Create(*client, unitId, AdSize::SmartBanner(), AdPosition::Top);
+//   auto banner = BannerView::Create(network, unitId, AdSize::SmartBanner(), AdPosition::Top);
 //   banner->OnBannerAdLoaded = [] { ... };
 //   banner->LoadAd(AdRequest());
 // (The example is compiled by tests/platform/header_examples_test.cpp.)
@@ -50,214 +52,88 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/scene/object.h"
 #include "platform/device/ui_types.h"
+#include "platform/scene/object.h"
+#include "platform/services/ad_client_settings.h"
+#include "platform/services/ad_network.h"
 
 namespace tilvora {
-
-namespace json {
-class Value;
-}
-
-struct AdClientSettings {
-    bool online = true;          // false: every load fails with a network error
-    double fillRate = 1.0;       // 0..1: share of loads that get an advert
-    int latencyMs = 300;         // request to load result, game-clock milliseconds
-    double openFailRate = 0.0;   // 0..1: share of shows that fail to open full-screen content
-    double rewardSeconds = 5.0;  // countdown of a rewarded advert before its reward
-    double rewardAmount = 1.0;
-    std::string rewardType = "Reward";
-    std::int64_t paidValueMicros = 1500;  // what each impression earns, in micros
-    std::string currencyCode = "USD";
-    // Unset: drawn from the engine's random source, which --seed makes repeatable.
-    std::optional<std::uint32_t> seed;
-    // false: reports are raised on the main thread during Update (a build without threads).
-#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-    bool serviceThread = false;
-#else
-    bool serviceThread = true;
-#endif
-
-    // Reads the members of the same names from a JSON object ("latencyMs", "fillRate",
-    // ...); unknown members and wrong values are logged as warnings and keep the default.
-    static AdClientSettings FromJson(const json::Value& object, AdClientSettings defaults);
-};
-
-// What `--ads` asks for: "off", "on", or comma-separated items: fill=F, latency=MS,
-// openfail=F, reward=SECONDS, seed=N, banners=on|off, interstitials=on|off, network=on|off.
-// "off" switches off banners and interstitials and takes the network offline.
-struct AdsOption {
-    std::optional<bool> banners;
-    std::optional<bool> interstitials;
-    std::optional<bool> online;
-    std::optional<double> fillRate;
-    std::optional<int> latencyMs;
-    std::optional<double> openFailRate;
-    std::optional<double> rewardSeconds;
-    std::optional<std::uint32_t> seed;
-
-    // nullopt with a message in `error` when the text does not parse.
-    static std::optional<AdsOption> Parse(std::string_view text, std::string* error = nullptr);
-    // Empty when the text parses, else the message (a CLI11 check).
-    static std::string Check(const std::string& text);
-    void ApplyTo(AdClientSettings& settings) const;
-};
-
-enum class AdErrorCode {
-    InternalError = 0,
-    InvalidRequest = 1,
-    NetworkError = 2,
-    NoFill = 3,
-    AdNotReady = 4,
-    AdAlreadyUsed = 5,
-    AnotherAdShowing = 6,
-    OpenFailed = 7,
-};
-
-struct AdError {
-    AdErrorCode code = AdErrorCode::InternalError;
-    std::string message;
-    std::string domain = "com.tilvora.ads";
-    // "Code: 3, Domain: com.tilvora.ads, Message: No fill."
-    std::string ToString() const;
-};
-
-struct AdValue {
-    std::int64_t value = 0;  // micros of the currency
-    std::string currencyCode;
-};
-
-struct Reward {
-    double amount = 0;
-    std::string type;
-};
-
-struct ResponseInfo {
-    std::string responseId;
-    std::string adUnitId;
-    std::string format;
-    std::string adapter = "tilvora.LocalAdapter";
-    int latencyMs = 0;
-    // "Response ID: ..., Ad unit: ..., Format: ..., Adapter: ..., Latency: 300 ms"
-    std::string ToString() const;
-};
-
-// The targeting of a request; the game sends an empty one.
-struct AdRequest {
-    std::string keyword;
-};
-
-struct InitializationStatus {
-    bool ready = false;
-    std::string description;
-};
-
-enum class AdPosition { Top, Bottom };
-
-struct AdSize {
-    int width = 0;   // 0: the full width of the screen
-    int height = 0;  // 0: the client's banner height
-    static AdSize SmartBanner() { return {}; }
-};
-
-enum class AdFormat { Banner, Interstitial, Rewarded };
-const char* AdFormatName(AdFormat format);
 
 class AdClient;
 class CanvasScaler;
 
-// What interstitial and rewarded adverts share.
-class FullScreenAd : public std::enable_shared_from_this<FullScreenAd> {
+namespace detail {
+class AdService;
+
+// What the stand-in keeps of a full-screen advert it served.
+struct LocalAd {
+    Ref<AdClient> client;
+    AdFormat format = AdFormat::Interstitial;
+    ResponseInfo info;
+    bool used = false;
+    bool destroyed = false;
+};
+}  // namespace detail
+
+// The stand-in's full-screen adverts: an interstitial or a rewarded one over the state
+// they share.
+template <typename Interface>
+class LocalFullScreenAd : public Interface {
 public:
-    virtual ~FullScreenAd() = default;
-    FullScreenAd(const FullScreenAd&) = delete;
-    FullScreenAd& operator=(const FullScreenAd&) = delete;
-
-    // Raised on the client's service thread; set them on the main thread.
-    std::function<void(const AdValue&)> OnAdPaid;
-    std::function<void()> OnAdImpressionRecorded;
-    std::function<void()> OnAdClicked;
-    std::function<void()> OnAdFullScreenContentOpened;
-    std::function<void()> OnAdFullScreenContentClosed;
-    std::function<void(const AdError&)> OnAdFullScreenContentFailed;
-
-    // Loaded, not shown yet, not destroyed, and the client is still there.
-    bool CanShowAd() const;
-    // Releases the advert: nothing is raised for it afterwards (see the top of the file).
-    void Destroy();
-    bool destroyed() const { return destroyed_; }
-    // On the overlay now.
-    bool IsShowing() const;
-    std::optional<ResponseInfo> GetResponseInfo() const;
-    AdFormat format() const { return format_; }
+    bool CanShowAd() const override { return local_.client && !local_.used && !local_.destroyed; }
+    void Destroy() override { local_.destroyed = true; }
+    bool destroyed() const override { return local_.destroyed; }
+    bool IsShowing() const override;
+    std::optional<ResponseInfo> GetResponseInfo() const override { return local_.info; }
+    AdFormat format() const override { return local_.format; }
+    detail::LocalAd& local() { return local_; }
 
 protected:
-    FullScreenAd(AdClient& client, AdFormat format, ResponseInfo info);
+    LocalFullScreenAd(AdClient& client, AdFormat format, ResponseInfo info) : local_{&client, format, std::move(info)} {}
     void ShowWith(std::function<void(const Reward&)> onReward);
 
-private:
-    friend class AdClient;
-    Ref<AdClient> client_;
-    AdFormat format_;
-    ResponseInfo info_;
-    bool used_ = false;
-    bool destroyed_ = false;
+    detail::LocalAd local_;
 };
 
-class InterstitialAd final : public FullScreenAd {
+class LocalInterstitialAd final : public LocalFullScreenAd<InterstitialAd> {
 public:
-    using LoadCallback = std::function<void(std::shared_ptr<InterstitialAd>, std::optional<AdError>)>;
-    // The callback is raised on the service thread with the advert or an error.
-    static void Load(AdClient& client, const std::string& adUnitId, const AdRequest& request, LoadCallback callback);
-    void Show();
-
-    InterstitialAd(AdClient& client, ResponseInfo info) : FullScreenAd(client, AdFormat::Interstitial, std::move(info)) {}
+    LocalInterstitialAd(AdClient& client, ResponseInfo info)
+        : LocalFullScreenAd(client, AdFormat::Interstitial, std::move(info)) {}
+    void Show() override { ShowWith(nullptr); }
 };
 
-class RewardedAd final : public FullScreenAd {
+class LocalRewardedAd final : public LocalFullScreenAd<RewardedAd> {
 public:
-    using LoadCallback = std::function<void(std::shared_ptr<RewardedAd>, std::optional<AdError>)>;
-    static void Load(AdClient& client, const std::string& adUnitId, const AdRequest& request, LoadCallback callback);
-    // The reward callback is raised on the service thread when the countdown ends.
-    void Show(std::function<void(const Reward&)> userRewardEarnedCallback);
+    LocalRewardedAd(AdClient& client, ResponseInfo info, Reward reward)
+        : LocalFullScreenAd(client, AdFormat::Rewarded, std::move(info)), reward_(std::move(reward)) {}
+    // A rewarded advert always counts down, with or without someone to reward.
+    void Show(std::function<void(const Reward&)> userRewardEarnedCallback) override;
     Reward GetRewardItem() const { return reward_; }
-
-    RewardedAd(AdClient& client, ResponseInfo info, Reward reward)
-        : FullScreenAd(client, AdFormat::Rewarded, std::move(info)), reward_(std::move(reward)) {}
 
 private:
     Reward reward_;
 };
 
-class BannerView final : public std::enable_shared_from_this<BannerView> {
+class LocalBannerView final : public BannerView {
     struct Key {};
 
 public:
-    static std::shared_ptr<BannerView> Create(AdClient& client, std::string adUnitId, AdSize size, AdPosition position);
-    BannerView(Key, AdClient& client, std::string adUnitId, AdSize size, AdPosition position);
-    ~BannerView();
-    BannerView(const BannerView&) = delete;
-    BannerView& operator=(const BannerView&) = delete;
+    static std::shared_ptr<LocalBannerView> Create(AdClient& client, std::string adUnitId, AdSize size, AdPosition position);
+    LocalBannerView(Key, AdClient& client, std::string adUnitId, AdSize size, AdPosition position);
+    ~LocalBannerView() override;
 
-    // Raised on the client's service thread.
-    std::function<void()> OnBannerAdLoaded;
-    std::function<void(const AdError&)> OnBannerAdLoadFailed;
-    std::function<void(const AdValue&)> OnAdPaid;
-    std::function<void()> OnAdImpressionRecorded;
-    std::function<void()> OnAdClicked;
+    void LoadAd(const AdRequest& request) override;
+    void Show() override;
+    void Hide() override;
+    void Destroy() override;
 
-    void LoadAd(const AdRequest& request);
-    void Show();
-    void Hide();
-    // Removes the strip; a load still under way reports nothing.
-    void Destroy();
-
-    bool IsLoaded() const { return loaded_; }
-    bool IsVisible() const;
-    bool destroyed() const { return destroyed_; }
+    bool IsLoaded() const override { return loaded_; }
+    bool IsVisible() const override;
+    bool destroyed() const override { return destroyed_; }
+    std::optional<ResponseInfo> GetResponseInfo() const override;
     AdPosition position() const { return position_; }
     const std::string& adUnitId() const { return adUnitId_; }
-    std::optional<ResponseInfo> GetResponseInfo() const;
+    // The strip on the client's canvas.
     GameObject* view() const { return view_.get(); }
 
 private:
@@ -277,29 +153,7 @@ private:
     std::uint64_t loadSerial_ = 0;  // the load whose result counts
 };
 
-namespace detail {
-class AdService;
-}
-
-// What a stand-in advert shows: a house advert of the game, in its colours and the
-// player's language, set by the game (the defaults are neutral English). The unit id
-// is not shown; it stays in the log and on hidden "AdBannerUnit" / "AdFullScreenUnit"
-// labels for scripts.
-struct HouseAdvert {
-    std::string label = "Advertisement";  // the small tag every advert wears
-    std::string headline = "Advertisement";
-    std::string text;
-    std::string button = "Learn more";
-    Color ground = Rgba(255, 243, 218);   // banner
-    Color ink = Rgba(35, 28, 90);         // letters on the banner and the button
-    Color accent = Rgba(255, 176, 32);    // the button, the headline on the full screen
-    Color screen = Rgba(30, 26, 85);      // full-screen ground
-    Color screenText = Rgba(255, 255, 255);
-
-    bool operator==(const HouseAdvert&) const = default;
-};
-
-class AdClient final : public Component {
+class AdClient final : public Component, public AdNetwork {
     TILVORA_COMPONENT(AdClient)
 
 public:
@@ -321,8 +175,15 @@ public:
     AdClient(const AdClient& other);  // a copy takes the settings, not the service
     ~AdClient() override;
 
-    // Reports the status after the latency.
-    void Initialize(std::function<void(const InitializationStatus&)> onInitialized);
+    // The network: reports the status after the latency; loads fill or fail after it.
+    void Initialize(std::function<void(const InitializationStatus&)> onInitialized) override;
+    void LoadInterstitialAd(const std::string& adUnitId, const AdRequest& request,
+                            InterstitialAd::LoadCallback callback) override;
+    void LoadRewardedAd(const std::string& adUnitId, const AdRequest& request, RewardedAd::LoadCallback callback) override;
+    std::shared_ptr<BannerView> CreateBannerView(const std::string& adUnitId, AdSize size, AdPosition position) override;
+    bool OnBackKey() override;
+    void SetHouseAdvert(const HouseAdvert& advert) override;
+    void ShadeBanners(Color shade) override { bannerShade = shade; }
     bool IsInitialized() const { return initialized_; }
 
     // The thread reports are raised on (the main thread's id without a service thread).
@@ -339,10 +200,9 @@ public:
     // The player's buttons on the overlay (scripts and tests can call them too).
     void CloseFullScreen();
     void ClickFullScreen();
-    void ClickBanner(BannerView& banner);
+    void ClickBanner(LocalBannerView& banner);
     GameObject* overlayCanvas() const { return canvas_.get(); }
-    // Re-labels the overlay and every banner view that exists.
-    void SetHouseAdvert(const HouseAdvert& advert);
+    // SetHouseAdvert re-labels the overlay and every banner view that exists.
     const HouseAdvert& houseAdvert() const { return house_; }
 
     void Awake() override;
@@ -351,10 +211,10 @@ public:
     void VisitRefs(RefVisitor& v) override;
 
 private:
-    friend class FullScreenAd;
-    friend class InterstitialAd;
-    friend class RewardedAd;
-    friend class BannerView;
+    template <typename Interface>
+    friend class LocalFullScreenAd;
+    friend class LocalRewardedAd;
+    friend class LocalBannerView;
 
     detail::AdService& Service();
     void EnsureCanvas();
@@ -365,7 +225,8 @@ private:
     // The outcome of a load request: an error, or nullopt when it fills.
     std::optional<AdError> DecideLoad(const std::string& adUnitId);
     ResponseInfo NewResponse(const std::string& adUnitId, AdFormat format);
-    void ShowFullScreen(const std::shared_ptr<FullScreenAd>& ad, std::function<void(const Reward&)> onReward);
+    void ShowFullScreen(const std::shared_ptr<FullScreenAd>& ad, detail::LocalAd& local,
+                        std::function<void(const Reward&)> onReward);
     void RaiseFullScreen(const std::shared_ptr<FullScreenAd>& ad, std::function<void(FullScreenAd&)> raise);
     void BuildOverlay();
     void PaintBanner(GameObject& strip) const;
@@ -381,10 +242,23 @@ private:
     Ref<GameObject> canvas_;
     Ref<GameObject> overlay_;
     std::shared_ptr<FullScreenAd> showing_;
+    detail::LocalAd* showingLocal_ = nullptr;  // of showing_
     std::function<void(const Reward&)> onReward_;
     double countdownLeft_ = 0;
     bool rewardDue_ = false;
     HouseAdvert house_;
 };
+
+template <typename Interface>
+bool LocalFullScreenAd<Interface>::IsShowing() const {
+    return local_.client && local_.client->showing() == this;
+}
+
+template <typename Interface>
+void LocalFullScreenAd<Interface>::ShowWith(std::function<void(const Reward&)> onReward) {
+    AdClient* client = local_.client.get();
+    if (!client) return;  // the client is gone: nothing could report anything
+    client->ShowFullScreen(this->shared_from_this(), local_, std::move(onReward));
+}
 
 }  // namespace tilvora

@@ -1,7 +1,8 @@
 #pragma once
-// The device's local notification scheduler, as this machine has one: the pending
-// notifications of the application live in one file in the data folder
-// ("notifications.txt"), rewritten atomically after every change.
+// The device's local notifications as this machine has them (the NotificationService of
+// the desktop and browser builds): the pending notifications of the application live in
+// one file in the data folder ("notifications.txt"), rewritten atomically after every
+// change.
 //
 //   NotificationScheduler scheduler(NotificationScheduler::FileIn(dataDir), engine.clock());
 //   scheduler.CancelAllNotifications();
@@ -33,25 +34,11 @@
 #include <vector>
 
 #include "platform/device/date_time.h"
-#include "platform/device/ui_types.h"
+#include "platform/services/notification_service.h"
 
 namespace tilvora {
 
 class Clock;
-
-struct NotificationRequest {
-    int id = 0;
-    TimeSpan delay;
-    std::string title;
-    std::string message;
-    std::string tickerText;
-    bool sound = true;
-    bool vibration = true;
-    bool lights = true;
-    std::string smallIcon = "icon_message";  // the scheduler's built-in message icon
-    Color smallIconColor{1, 1, 1, 1};
-    std::string largeIcon;                   // an application resource name, or empty
-};
 
 struct PendingNotification {
     NotificationRequest request;   // `delay` as it was asked for
@@ -61,25 +48,22 @@ struct PendingNotification {
     DateTime LocalFireTime() const;
 };
 
-class NotificationScheduler {
+class NotificationScheduler final : public NotificationService {
 public:
     static constexpr std::string_view kFileName = "notifications.txt";
-    static constexpr std::string_view kBuiltInMessageIcon = "icon_message";
     // dataDir / "notifications.txt"; empty for an empty folder (kept in memory).
     static std::filesystem::path FileIn(const std::filesystem::path& dataDir);
 
     // Loads the file when it exists. An empty path keeps the notifications in memory.
     NotificationScheduler(std::filesystem::path file, const Clock& clock);
 
-    void CancelAllNotifications();
-    // Schedules the request `delay` from now; an id already pending is replaced.
+    void CancelAllNotifications() override;
     // Returns false (with an error logged) when the file could not be written; the
     // notification is pending for this run all the same.
-    bool ScheduleNotification(const NotificationRequest& request);
-    // Cancels every pending notification and schedules `requests` in their place with one
-    // write of the file: the set is replaced whole, and a launch that schedules its
+    bool ScheduleNotification(const NotificationRequest& request) override;
+    // The set is replaced whole with one write of the file: a launch that schedules its
     // reminders afresh writes (and syncs) the file once, not once a reminder.
-    bool ReplaceAllNotifications(const std::vector<NotificationRequest>& requests);
+    bool ReplaceAllNotifications(const std::vector<NotificationRequest>& requests) override;
 
     // Still to fire, soonest first.
     std::vector<PendingNotification> Pending() const;
