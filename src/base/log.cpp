@@ -1,6 +1,7 @@
 #include "base/log.h"
 
 #include <cstdio>
+#include <iterator>
 #include <mutex>
 
 namespace tilvora::log {
@@ -41,6 +42,13 @@ Sink SetSink(Sink sink) {
 void Write(Level level, std::string_view message) {
     std::lock_guard lock(SinkMutex());
     if (CurrentSink()) CurrentSink()(level, message);
+}
+
+void Write(Level level, std::string_view tag, fmt::string_view pattern, fmt::format_args args) {
+    fmt::memory_buffer text;
+    if (!tag.empty()) fmt::format_to(std::back_inserter(text), "[{}] ", tag);
+    fmt::vformat_to(std::back_inserter(text), pattern, args);
+    Write(level, std::string_view(text.data(), text.size()));
 }
 
 Capture::Capture() {

@@ -23,9 +23,25 @@ using Sink = std::function<void(Level, std::string_view)>;
 Sink SetSink(Sink sink);
 void Write(Level level, std::string_view message);
 
-inline void Info(std::string_view message) { Write(Level::Information, message); }
-inline void Warning(std::string_view message) { Write(Level::Warning, message); }
-inline void Error(std::string_view message) { Write(Level::Error, message); }
+// The one way to log: a tag naming the subsystem, then a fmt pattern and its arguments.
+// Info("Files", "Could not read {}", path) logs "[Files] Could not read ...". Messages whose
+// text is fixed without a tag (the advert network's, the script runner's) pass kNoTag.
+inline constexpr std::string_view kNoTag{};
+
+void Write(Level level, std::string_view tag, fmt::string_view pattern, fmt::format_args args);
+
+template <typename... Args>
+void Info(std::string_view tag, fmt::format_string<Args...> pattern, Args&&... args) {
+    Write(Level::Information, tag, pattern, fmt::make_format_args(args...));
+}
+template <typename... Args>
+void Warning(std::string_view tag, fmt::format_string<Args...> pattern, Args&&... args) {
+    Write(Level::Warning, tag, pattern, fmt::make_format_args(args...));
+}
+template <typename... Args>
+void Error(std::string_view tag, fmt::format_string<Args...> pattern, Args&&... args) {
+    Write(Level::Error, tag, pattern, fmt::make_format_args(args...));
+}
 
 const char* LevelName(Level level);
 

@@ -158,7 +158,7 @@ WordBoardParse ParseWordBoard(std::string_view text) {
 std::optional<WordBoard> ReadWordBoard(std::string_view text, std::string_view source) {
     WordBoardParse parse = ParseWordBoard(text);
     if (!parse.board) {
-        log::Error(Format("Board file \"{0}\" is malformed: {1}.", std::string(source), parse.error));
+        log::Error(log::kNoTag, "Board file \"{}\" is malformed: {}.", source, parse.error);
         return std::nullopt;
     }
     return std::move(parse.board);
@@ -187,7 +187,7 @@ std::string FormatWordBoard(const WordBoard& board) {
 
 void SaveWordBoard(const WordBoard& wordBoard, std::string_view /*directoryInResources*/) {
     if (wordBoard.id.starts_with("Colors"))
-        log::Error("[Utilities] WordBoards can only be saved in the development editor.");
+        log::Error("Utilities", "WordBoards can only be saved in the development editor.");
 }
 
 }  // namespace tilvora

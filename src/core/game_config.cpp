@@ -99,12 +99,12 @@ namespace {
 
 std::optional<GameConfig> ParseLogged(const std::optional<std::string>& text, const std::string& source) {
     if (!text) {
-        log::Error("[GameConfig] No configuration at " + source);
+        log::Error("GameConfig", "No configuration at {}", source);
         return std::nullopt;
     }
     std::string error;
     auto config = ParseGameConfig(*text, &error);
-    if (!config) log::Error("[GameConfig] Could not read " + source + ": " + error);
+    if (!config) log::Error("GameConfig", "Could not read {}: {}", source, error);
     return config;
 }
 

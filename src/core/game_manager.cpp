@@ -76,7 +76,7 @@ void GameManager::Awake() {
     if (letterTileTemplate)
         letterTilePool_ = ObjectPool(letterTileTemplate->gameObject(), 16, gameObject());
     else
-        log::Error("[GameManager] No letterTileTemplate: the letter board has no tiles to show.");
+        log::Error("GameManager", "No letterTileTemplate: the letter board has no tiles to show.");
 
     savedBoardStates_.Clear();
     completedLevels_.Clear();
@@ -92,13 +92,13 @@ void GameManager::Awake() {
         letterBoard->letterTilePool = &letterTilePool_;
         letterBoard->Initialize();
     } else {
-        log::Error("[GameManager] No letterBoard is set.");
+        log::Error("GameManager", "No letterBoard is set.");
     }
     if (wordGrid) {
         wordGrid->letterTilePool = &letterTilePool_;
         wordGrid->Initialize();
     } else {
-        log::Error("[GameManager] No wordGrid is set.");
+        log::Error("GameManager", "No wordGrid is set.");
     }
     if (letterBoard) wordFoundListener_ = letterBoard->OnWordFound.AddListener(this, &GameManager::OnWordFound);
 }
@@ -208,7 +208,8 @@ void GameManager::StartLevel(const std::string& category, std::int32_t levelInde
     std::optional<WordBoard> wordBoard = Utilities::LoadWordBoard(engine().resources(), boardId, &status);
     if (!wordBoard) {
         // A malformed file has logged its format error already.
-        if (status == WordBoardLoad::Missing) log::Error("Could not load WordBoard with the boardId: " + boardId);
+        if (status == WordBoardLoad::Missing)
+            log::Error(log::kNoTag, "Could not load WordBoard with the boardId: {}", boardId);
         return;
     }
 
@@ -231,8 +232,8 @@ void GameManager::StartLevel(const std::string& category, std::int32_t levelInde
         if (NamesALetter(*boardState, hint) && std::find(kept.begin(), kept.end(), hint) == kept.end())
             kept.push_back(hint);
     if (kept.size() != hintLettersShown.size())
-        log::Warning(fmt::format("[GameManager] Dropped {} revealed letters of {} that do not fit its board.",
-                                 hintLettersShown.size() - kept.size(), levelKey));
+        log::Warning("GameManager", "Dropped {} revealed letters of {} that do not fit its board.",
+                     hintLettersShown.size() - kept.size(), levelKey);
     boardState->hintLettersShown = std::move(kept);
 
     savedBoardStates_.Set(levelKey, boardState);
@@ -252,7 +253,7 @@ void GameManager::LandFlights() {
 
 void GameManager::SetupActiveBoard() {
     if (!activeBoardState_) {
-        log::Error("[GameManager] No activeBoardState when SetupActiveBoard was called.");
+        log::Error("GameManager", "No activeBoardState when SetupActiveBoard was called.");
         return;
     }
     if (letterBoard) letterBoard->Setup(*activeBoardState_);

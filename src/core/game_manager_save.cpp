@@ -123,7 +123,7 @@ void GameManager::Save() {
     if (savingDisabled_) return;
     fs::path path = SaveDataPath();
     if (path.empty()) {
-        if (!warnedNoDataFolder_) log::Warning("[GameManager] No persistent data folder: progress is not saved.");
+        if (!warnedNoDataFolder_) log::Warning("GameManager", "No persistent data folder: progress is not saved.");
         warnedNoDataFolder_ = true;
         return;
     }
@@ -175,14 +175,15 @@ SaveFile ReadSaveFile(const fs::path& path) {
     std::string_view body = read.text;
     if (body.starts_with("\xEF\xBB\xBF")) {
         body.remove_prefix(3);
-        log::Warning("[GameManager] The save file " + path.string() + " starts with a byte-order mark; it is read past.");
+        log::Warning("GameManager", "The save file {} starts with a byte-order mark; it is read past.", path.string());
     }
     std::size_t end = body.size();
     while (end > 0 && (body[end - 1] == '\0' || IsSpace(body[end - 1]))) --end;
     if (end < body.size()) {
-        log::Warning(Format("[GameManager] The save file {0} has {1} zero bytes or white space after its end; they are "
-                            "read past.",
-                            path.string(), std::to_string(body.size() - end)));
+        log::Warning("GameManager",
+                     "The save file {} has {} zero bytes or white space after its end; they are "
+                     "read past.",
+                     path.string(), body.size() - end);
         body = body.substr(0, end);
     }
     std::string error;
@@ -392,8 +393,8 @@ std::optional<fs::path> GameManager::SetAside(const fs::path& path, bool copyOnl
     std::error_code copyError;
     fs::copy_file(path, aside, fs::copy_options::none, copyError);
     if (copyError) {
-        log::Error(Format("[GameManager] The save file {0} could not be kept as {1}: {2}.", path.string(),
-                          aside.string(), (ec ? ec : copyError).message()));
+        log::Error("GameManager", "The save file {} could not be kept as {}: {}.", path.string(), aside.string(),
+                   (ec ? ec : copyError).message());
         return std::nullopt;
     }
     return aside;
@@ -410,8 +411,8 @@ bool GameManager::ApplyPrevious(const fs::path& previous, const std::string& why
     if (file.state != SaveFile::State::Parsed) return false;
     std::vector<std::string> damage;
     ApplySave(file.root, damage);
-    log::Warning(Format("[GameManager] {0}; the game loaded the previous generation {1}{2}.", why, previous.string(),
-                        damage.empty() ? std::string() : " (itself damaged: " + damage.front() + ")"));
+    log::Warning("GameManager", "{}; the game loaded the previous generation {}{}.", why, previous.string(),
+                 damage.empty() ? std::string() : " (itself damaged: " + damage.front() + ")");
     return true;
 }
 
@@ -424,9 +425,10 @@ bool GameManager::LoadSave() {
     std::error_code ec;
     if (fs::is_symlink(path, ec)) {
         const fs::path target = fs::read_symlink(path, ec);
-        log::Warning(Format("[GameManager] The save file {0} is a symbolic link to {1}: it is read, but the next save "
-                            "puts a regular file in place of the link and never writes {1}.",
-                            path.string(), target.string()));
+        log::Warning("GameManager",
+                     "The save file {0} is a symbolic link to {1}: it is read, but the next save "
+                     "puts a regular file in place of the link and never writes {1}.",
+                     path.string(), target.string());
     }
 
     SaveFile file = ReadSaveFile(path);
@@ -437,22 +439,24 @@ bool GameManager::LoadSave() {
         case SaveFile::State::ReadFailed:
             // The content may be whole: only the system refused. Nothing may replace it this run.
             DisableSaving(SaveProblem::Unreadable, file.why);
-            log::Error(Format("[GameManager] The save file {0} could not be read ({1}); it is left as it is and "
-                              "nothing is saved this run.",
-                              path.string(), file.why));
+            log::Error("GameManager",
+                       "The save file {} could not be read ({}); it is left as it is and "
+                       "nothing is saved this run.",
+                       path.string(), file.why);
             return ApplyPrevious(previous, "The save file could not be read");
         case SaveFile::State::Unreadable: {
             const std::optional<fs::path> aside = SetAside(path, false);
             if (!aside) {
                 // It stays the only copy of what it holds: nothing may replace it.
                 DisableSaving(SaveProblem::Unreadable, file.why);
-                log::Error(Format("[GameManager] The save file {0} cannot be read ({1}) and could not be kept aside; "
-                                  "nothing is saved this run.",
-                                  path.string(), file.why));
+                log::Error("GameManager",
+                           "The save file {} cannot be read ({}) and could not be kept aside; "
+                           "nothing is saved this run.",
+                           path.string(), file.why);
                 return ApplyPrevious(previous, "The save file cannot be read");
             }
-            log::Error(Format("[GameManager] The save file {0} cannot be read ({1}); it was moved to {2}.", path.string(),
-                              file.why, aside->string()));
+            log::Error("GameManager", "The save file {} cannot be read ({}); it was moved to {}.", path.string(),
+                       file.why, aside->string());
             return ApplyPrevious(previous, "The save file cannot be read");
         }
         case SaveFile::State::Parsed:
@@ -477,7 +481,7 @@ bool GameManager::LoadSave() {
         if (fs::is_symlink(path, ec) || !files::LinkAtomic(path, previous, &error)) {
             std::optional<std::string> text = files::ReadFile(path);
             if (!text || !files::WriteFileAtomic(previous, *text))
-                log::Warning("[GameManager] The previous generation " + previous.string() + " could not be kept.");
+                log::Warning("GameManager", "The previous generation {} could not be kept.", previous.string());
         }
         return true;
     }
@@ -495,10 +499,10 @@ bool GameManager::LoadSave() {
         }
     }
     if (std::optional<fs::path> copy = SetAside(path, true)) {
-        log::Warning(why + "; a copy was kept as " + copy->string() + " and what could be read is loaded.");
+        log::Warning(log::kNoTag, "{}; a copy was kept as {} and what could be read is loaded.", why, copy->string());
     } else {
         DisableSaving(SaveProblem::Unreadable, damage.front());
-        log::Error(why + "; no copy could be kept, so nothing is saved this run.");
+        log::Error(log::kNoTag, "{}; no copy could be kept, so nothing is saved this run.", why);
     }
     return true;
 }
@@ -520,7 +524,7 @@ void GameManager::ApplySave(const json::Value& root, std::vector<std::string>& d
     const json::Value& activeStates = root["activeStates"];
     for (std::size_t i = 0; i < activeStates.size(); ++i) {
         if (!activeStates[i].IsObject()) {
-            log::Warning("[GameManager] Skipped an active state of the save file that is not an object.");
+            log::Warning("GameManager", "Skipped an active state of the save file that is not an object.");
             damage.push_back("an active state is not an object");
             continue;
         }
@@ -548,7 +552,7 @@ void GameManager::ApplySave(const json::Value& root, std::vector<std::string>& d
         MendFarOpeningTime();
     } else {
         // Not counted as damage: the worst it does is open the daily puzzle.
-        log::Warning("[GameManager] NextDailyPuzzleAt \"" + next + "\" is not a date; the daily puzzle opens now.");
+        log::Warning("GameManager", "NextDailyPuzzleAt \"{}\" is not a date; the daily puzzle opens now.", next);
         nextDailyPuzzleAt_ = now;
     }
 
@@ -575,9 +579,10 @@ std::function<bool(const std::string&)> GameManager::IsLevelKey() {
 void GameManager::MendFarOpeningTime() {
     const DateTime now = engine().clock().Now();
     if (nextDailyPuzzleAt_ - now <= TimeSpan::FromDays(kMaxDailyLeadDays)) return;
-    log::Warning(Format("[GameManager] The daily puzzle was to open on {0}, more than {1} days from now: the clock was "
-                        "far wrong when that was stored, so it opens at the next midnight.",
-                        nextDailyPuzzleAt_.ToString("yyyy-MM-dd"), std::to_string(static_cast<int>(kMaxDailyLeadDays))));
+    log::Warning("GameManager",
+                 "The daily puzzle was to open on {}, more than {} days from now: the clock was "
+                 "far wrong when that was stored, so it opens at the next midnight.",
+                 nextDailyPuzzleAt_.ToString("yyyy-MM-dd"), static_cast<int>(kMaxDailyLeadDays));
     nextDailyPuzzleAt_ = now.Date().AddDays(1);
 }
 
@@ -590,7 +595,7 @@ void GameManager::PollSaveOutcome() {
         pendingSaveNotice_ = SaveNotice{true, ProblemOf(outcome->error), std::strerror(outcome->error)};
     } else if (outcome->ok && saveFailing_) {
         saveFailing_ = false;
-        log::Info("[GameManager] The save file is written again.");
+        log::Info("GameManager", "The save file is written again.");
         pendingSaveNotice_ = SaveNotice{false, SaveProblem::None, {}};
     }
 }
@@ -634,8 +639,8 @@ std::shared_ptr<BoardState> GameManager::CreateBoardStateFromJson(const json::Va
                                              boardState->language, why));
     };
     auto drop = [&](const std::string& why) {
-        log::Warning(Format("[GameManager] Dropped the saved board state \"{0}\" ({1}): {2}.", boardState->wordBoardId,
-                            boardState->language, why));
+        log::Warning("GameManager", "Dropped the saved board state \"{}\" ({}): {}.", boardState->wordBoardId,
+                     boardState->language, why);
         note(why);
         return nullptr;
     };
@@ -678,8 +683,8 @@ std::shared_ptr<BoardState> GameManager::CreateBoardStateFromJson(const json::Va
         const int wordIndex = parts.size() == 2 ? json::ParseInt(parts[0]) : -1;
         const int letterIndex = parts.size() == 2 ? json::ParseInt(parts[1]) : -1;
         if (!NamesALetter(*boardState, {wordIndex, letterIndex})) {
-            log::Warning(Format("[GameManager] Dropped the revealed letter \"{0}\" of {1}: no such letter.", text,
-                                boardState->wordBoardId));
+            log::Warning("GameManager", "Dropped the revealed letter \"{}\" of {}: no such letter.", text,
+                         boardState->wordBoardId);
             note("a revealed letter names no letter");
             continue;
         }
@@ -687,7 +692,7 @@ std::shared_ptr<BoardState> GameManager::CreateBoardStateFromJson(const json::Va
     }
     if (boardState->nextHintIndex < 0 ||
         (boardState->nextHintIndex > 0 && boardState->nextHintIndex >= static_cast<int>(boardState->words.size()))) {
-        log::Warning("[GameManager] nextHintIndex of " + boardState->wordBoardId + " is out of range; it starts at 0.");
+        log::Warning("GameManager", "nextHintIndex of {} is out of range; it starts at 0.", boardState->wordBoardId);
         note("nextHintIndex is out of range");
         boardState->nextHintIndex = 0;
     }

@@ -144,15 +144,15 @@ void PlayerStatistics::Load() {
     aside += ".bad";
     std::error_code ec;
     std::filesystem::rename(path, aside, ec);
-    log::Warning("[PlayerStatistics] " + path.string() + " cannot be read (" + error + "); " +
-                 (ec ? "it stays where it is" : "it was moved to " + aside.string()) + " and counting starts again.");
+    log::Warning("PlayerStatistics", "{} cannot be read ({}); {} and counting starts again.", path.string(), error,
+                 ec ? "it stays where it is" : "it was moved to " + aside.string());
 }
 
 void PlayerStatistics::Save() const {
     const std::filesystem::path path = FilePath();
     if (path.empty()) return;
     if (!files::WriteFileAtomic(path, record.ToJson()))
-        log::Error("[PlayerStatistics] Could not write " + path.string());
+        log::Error("PlayerStatistics", "Could not write {}", path.string());
 }
 
 void PlayerStatistics::LevelCompleted(const std::string& category, bool daily, int words, int hints) {

@@ -31,7 +31,7 @@ void SaveWriter::WriteNow(const Job& job) {
     Outcome outcome;
     if (!writeFile_(job.path, text, &outcome.error)) {
         outcome.ok = false;
-        log::Error("[GameManager] Could not write the save file " + job.path.string());
+        log::Error("GameManager", "Could not write the save file {}", job.path.string());
     }
     std::lock_guard lock(outcomeMutex_);
     outcome_ = outcome;

@@ -272,7 +272,7 @@ bool BuildDemo(const std::string& name, Engine& engine, AudioOutput& audio) {
         BuildIcon(engine, name == "icon-maskable");
         return true;
     }
-    log::Error(Format("Unknown demo \"{0}\"; the demos are: engine, ring, icon, icon-maskable.", name));
+    log::Error(log::kNoTag, "Unknown demo \"{}\"; the demos are: engine, ring, icon, icon-maskable.", name);
     return false;
 }
 

@@ -165,7 +165,7 @@ bool OverlayIn(const Context& ctx) {
 }
 
 std::string CurrentScreenId(const Context& ctx) {
-    UIScreen* current = ctx.scene.screens ? ctx.scene.screens->current() : nullptr;
+    UIScreen* current = ctx.scene.screens ? ctx.scene.screens->Current() : nullptr;
     return current ? current->id : std::string("none");
 }
 
@@ -228,7 +228,7 @@ void RegisterGameCommands(ScriptRunner& runner, Engine& engine, const GameScene&
         LetterBoard& board = Board(c, *ctx);
         std::u16string word = ToUtf16(c.arg(0));
         std::vector<int> chain = ChainFor(c, board, word, c.args.size() > 1 ? c.arg(1) : std::string());
-        log::Info(fmt::format("[Script] Tracing {} over {}", c.arg(0), Positions(chain)));
+        log::Info("Script", "Tracing {} over {}", c.arg(0), Positions(chain));
         glm::vec2 last = DragAcross(c, board, chain);
         if (hold) {
             ctx->holding = true;
@@ -282,7 +282,7 @@ void RegisterGameCommands(ScriptRunner& runner, Engine& engine, const GameScene&
             AllSpellings(board, word, chain, chains, 64);
             bool accepted = false;
             for (const std::vector<int>& candidate : chains) {
-                log::Info(fmt::format("[Script] Solving: {} over {}", ToUtf8(word), Positions(candidate)));
+                log::Info("Script", "Solving: {} over {}", ToUtf8(word), Positions(candidate));
                 glm::vec2 last = DragAcross(c, board, candidate);
                 c.host.PointerUp(last);
                 c.host.RunFrames(1);

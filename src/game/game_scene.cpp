@@ -153,11 +153,11 @@ bool StartLevelAndShowGame(const GameScene& scene, const std::string& category, 
     if (!gm || !scene.screens) return false;
     std::shared_ptr<CategoryInfo> info = gm->GetCategoryInfo(category);
     if (!info) {
-        log::Error("[GameScene] No category named " + category);
+        log::Error("GameScene", "No category named {}", category);
         return false;
     }
     if (levelIndex < 0 || levelIndex >= info->LevelCount()) {
-        log::Error("[GameScene] " + category + " has no level " + std::to_string(levelIndex));
+        log::Error("GameScene", "{} has no level {}", category, levelIndex);
         return false;
     }
     gm->StartLevel(category, levelIndex);
@@ -169,7 +169,7 @@ bool StartLevelAndShowGame(const GameScene& scene, const std::string& category, 
     }
     // A level started over the game screen (a script's `start`) keeps the screen and
     // refreshes its lines: showing the screen that is already current would slide it out.
-    UIScreen* current = scene.screens->current();
+    UIScreen* current = scene.screens->Current();
     if (current && current->id == UIScreenController::GameScreenId)
         current->OnShowing(std::any{});
     else
@@ -315,7 +315,7 @@ GameScene BuildGameScene(Engine& engine, AudioOutput& audio, const GameSceneOpti
     if (auto config = LoadGameConfig(engine.resources()))
         ApplyGameConfig(*config, *gm);
     else
-        log::Error("[GameScene] No game configuration (categories.json): the game has no categories.");
+        log::Error("GameScene", "No game configuration (categories.json): the game has no categories.");
 
     game.hintButton->onClick.AddListener(gm, &GameManager::DisplayNextHint);
     game.restartButton->onClick.AddListener(gm, &GameManager::RestartBoard);
@@ -360,7 +360,7 @@ GameScene BuildGameScene(Engine& engine, AudioOutput& audio, const GameSceneOpti
     if (!options.startLevel.empty()) {
         auto* starter = scene.CreateObject("LevelStarter")->AddComponent<LevelStarter>();
         if (!ParseLevelOption(options.startLevel, starter->category, starter->levelIndex))
-            log::Error("[GameScene] --start wants CATEGORY,INDEX, for example Animals,0; got " + options.startLevel);
+            log::Error("GameScene", "--start wants CATEGORY,INDEX, for example Animals,0; got {}", options.startLevel);
         else
             starter->scene = out;
     }

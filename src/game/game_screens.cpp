@@ -179,12 +179,12 @@ Modal BuildModal(Scene& scene, GameObject* parent, const ModalNames& objectNames
 // The rewarded-video button's two states: resting, and a gentle pulse that draws the
 // eye while the player has no hints.
 void AddRewardVideoStates(Animator* animator) {
-    animator->AddState(UIScreenGame::IdleState, {.duration = 0.0f,
-                                                 .loop = false,
-                                                 .sample = [](GameObject& o, float) {
-                                                     o.transform()->SetLocalScale({1, 1, 1});
-                                                 }});
-    animator->AddState(UIScreenGame::RewardVideoState,
+    animator->AddState(UIScreenGame::kIdleState, {.duration = 0.0f,
+                                                  .loop = false,
+                                                  .sample = [](GameObject& o, float) {
+                                                      o.transform()->SetLocalScale({1, 1, 1});
+                                                  }});
+    animator->AddState(UIScreenGame::kRewardVideoState,
                        {.duration = 1.1f, .loop = true, .sample = [](GameObject& o, float t) {
                             float s = 1.0f + 0.09f * std::sin(t * 6.2831853f);
                             o.transform()->SetLocalScale({s, s, 1});

@@ -74,7 +74,7 @@ public:
             Frames(Pick(0, 3) == 0 ? Pick(0, 90) : Pick(0, 12));
             Check();
         }
-        log::Info(fmt::format("[Monkey] Seed {}: {} steps, every check held", seed_, steps));
+        log::Info("Monkey", "Seed {}: {} steps, every check held", seed_, steps);
     }
 
 private:
@@ -119,12 +119,12 @@ private:
     }
     void Note(const std::string& action) {
         history_.push_back(fmt::format("{} @{:.2f}s {}", step_, Now(), action));
-        log::Info("[Monkey] " + history_.back());
+        log::Info("Monkey", "{}", history_.back());
         if (history_.size() > 12) history_.pop_front();
     }
 
     std::string CurrentId() const {
-        const UIScreen* s = scene_.screens ? scene_.screens->current() : nullptr;
+        const UIScreen* s = scene_.screens ? scene_.screens->Current() : nullptr;
         return s ? s->id : std::string("none");
     }
 
@@ -192,7 +192,7 @@ private:
 
     // A control of the current screen by name, when it is shown.
     GameObject* OnCurrentScreen(std::string_view name) const {
-        const UIScreen* current = scene_.screens ? scene_.screens->current() : nullptr;
+        const UIScreen* current = scene_.screens ? scene_.screens->Current() : nullptr;
         for (GameObject* o : Controls())
             if (o->name() == name && o->GetComponentInParent<UIScreen>() == current && Tappable(o)) return o;
         return nullptr;
@@ -284,7 +284,7 @@ private:
     // The letter board while the game screen is current.
     LetterBoard* Board() const {
         LetterBoard* board = scene_.letterBoard;
-        const UIScreen* current = scene_.screens ? scene_.screens->current() : nullptr;
+        const UIScreen* current = scene_.screens ? scene_.screens->Current() : nullptr;
         if (!board || !board->gameObject()->activeInHierarchy() || !current ||
             current->id != UIScreenController::GameScreenId)
             return nullptr;
@@ -433,7 +433,7 @@ private:
     // controls take a tap.
     void CheckInView() {
         if (!scene_.screens) return;
-        const UIScreen* current = scene_.screens->current();
+        const UIScreen* current = scene_.screens->Current();
         // What shows or takes presses, as "expect shown" sees it: a parked screen may lie
         // anywhere as long as nothing of it is drawn or pressable.
         std::vector<std::string> inView;

@@ -76,12 +76,12 @@ bool WordBoardCreator::StartCreation(const std::string& id, const std::vector<st
                                      OnBoardFinished callback, std::int32_t randomNumberSeed,
                                      std::int64_t restartTime, std::int64_t stepLimit) {
     if (IsCreatingBoard(id)) {
-        log::Error(Format("Could not start board creation because the id \"{0}\" already exist.", id));
+        log::Error(log::kNoTag, "Could not start board creation because the id \"{}\" already exist.", id);
         return false;
     }
     if (!callback || words.empty()) {
-        log::Error(Format("Could not start board creation of \"{0}\" without {1}.", id,
-                          std::string(callback ? "a word list" : "a callback")));
+        log::Error(log::kNoTag, "Could not start board creation of \"{}\" without {}.", id,
+                   callback ? "a word list" : "a callback");
         return false;
     }
 
@@ -89,7 +89,7 @@ bool WordBoardCreator::StartCreation(const std::string& id, const std::vector<st
     std::size_t total = 0;
     for (const std::u16string& w : list) total += w.size();
     if (total != 9 && total != 16 && total != 25 && total != 36)
-        log::Info("Check data Error on board " + id + " . Length of words: " + std::to_string(total));
+        log::Info(log::kNoTag, "Check data Error on board {} . Length of words: {}", id, total);
 
     auto board = std::make_unique<WordBoard>();
     board->id = id;
@@ -133,7 +133,7 @@ void WordBoardCreator::AbortBoardCreation(const std::string& id) {
     auto it = std::find_if(activeThreads_.begin(), activeThreads_.end(),
                            [&](const std::unique_ptr<ActiveThread>& r) { return r->id == id; });
     if (it == activeThreads_.end()) {
-        log::Warning(Format("Could not abort board creation because the id \"{0}\" does not exist.", id));
+        log::Warning(log::kNoTag, "Could not abort board creation because the id \"{}\" does not exist.", id);
         return;
     }
     std::unique_ptr<ActiveThread> record = std::move(*it);

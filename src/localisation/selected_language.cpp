@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include <fmt/format.h>
-
 #include "base/log.h"
 #include "base/text.h"
 #include "localisation/translation_manager.h"
@@ -23,8 +21,7 @@ const std::string& SelectedLanguage() { return Selected(); }
 
 bool SetSelectedLanguage(std::string_view code) {
     if (!IsKnownLanguage(code)) {
-        log::Warning(fmt::format("[TranslationManager] Unknown language code \"{}\"; keeping \"{}\".", code,
-                                 Selected()));
+        log::Warning("TranslationManager", "Unknown language code \"{}\"; keeping \"{}\".", code, Selected());
         return false;
     }
     Selected() = std::string(code);

@@ -46,14 +46,14 @@ void LetterBoard::Initialize() {
     if (lineSegmentTemplate && container) {
         lineSegmentPool = ObjectPool(lineSegmentTemplate->gameObject(), 5, container);
     } else {
-        log::Error("[LetterBoard] lineSegmentTemplate or lineContainer is not set; no selection line is drawn.");
+        log::Error("LetterBoard", "lineSegmentTemplate or lineContainer is not set; no selection line is drawn.");
     }
     if (lineEndTemplate && container) {
         GameObject* end = scene().Instantiate(*lineEndTemplate->gameObject(), container, /*worldPositionStays=*/false);
         lineEnd = end->GetComponent<Image>();
         end->SetActive(false);
     } else {
-        log::Error("[LetterBoard] lineEndTemplate or lineContainer is not set; no end cap is drawn.");
+        log::Error("LetterBoard", "lineEndTemplate or lineContainer is not set; no end cap is drawn.");
     }
 }
 
@@ -71,14 +71,14 @@ void LetterBoard::Setup(const BoardState& boardState) {
     const std::int32_t n = boardState.wordBoardSize;
     currentBoardSize = n;
     if (n <= 0) {
-        log::Error(Format("[LetterBoard] Board {0} has no positions; nothing is laid out.", boardState.wordBoardId));
+        log::Error("LetterBoard", "Board {} has no positions; nothing is laid out.", boardState.wordBoardId);
         return;
     }
     if (!letterTileContainer) {
-        log::Error("[LetterBoard] letterTileContainer is not set; nothing is laid out.");
+        log::Error("LetterBoard", "letterTileContainer is not set; nothing is laid out.");
         return;
     }
-    if (!letterTilePool) log::Error("[LetterBoard] No letter-tile pool was given; the cells stay empty.");
+    if (!letterTilePool) log::Error("LetterBoard", "No letter-tile pool was given; the cells stay empty.");
 
     const Rect area = letterTileContainer->rect();
     const float gaps = tileSpacing * static_cast<float>(n - 1);
@@ -94,8 +94,8 @@ void LetterBoard::Setup(const BoardState& boardState) {
 
     const std::size_t positions = static_cast<std::size_t>(n) * static_cast<std::size_t>(n);
     if (boardState.tileStates.size() < positions || boardState.tileLetters.size() < positions)
-        log::Error(Format("[LetterBoard] Board {0} lists fewer tiles than its size needs; the rest stay empty.",
-                          boardState.wordBoardId));
+        log::Error("LetterBoard", "Board {} lists fewer tiles than its size needs; the rest stay empty.",
+                   boardState.wordBoardId);
 
     for (std::int32_t r = 0; r < n; ++r) {
         for (std::int32_t c = 0; c < n; ++c) {
@@ -108,7 +108,8 @@ void LetterBoard::Setup(const BoardState& boardState) {
             GameObject* tileObject = hasTile && letterTilePool ? letterTilePool->GetObject() : nullptr;
             LetterTile* tile = tileObject ? tileObject->GetComponent<LetterTile>() : nullptr;
             if (!tile) {
-                if (tileObject) log::Error("[LetterBoard] The letter-tile pool hands out objects without a LetterTile.");
+                if (tileObject)
+                    log::Error("LetterBoard", "The letter-tile pool hands out objects without a LetterTile.");
                 letterTiles.emplace_back(nullptr);
                 continue;
             }

@@ -14,7 +14,7 @@ ObjectPool::ObjectPool(GameObject* objectTemplate, int initialSize, GameObject* 
 GameObject* ObjectPool::CreateObject() {
     GameObject* original = objectTemplate_.get();
     if (!original) {
-        log::Error("[ObjectPool] The template object is gone; no object was made.");
+        log::Error("ObjectPool", "The template object is gone; no object was made.");
         return nullptr;
     }
     GameObject* copy = original->scene().Instantiate(*original, parent_.get(), /*worldPositionStays=*/false);

@@ -35,9 +35,9 @@ public:
     void ReturnAllObjectsToPool();
 
     // Every object made, in creation order, wherever it is parented now.
-    const std::vector<Ref<GameObject>>& instantiatedObjects() const { return instantiatedObjects_; }
-    GameObject* objectTemplate() const { return objectTemplate_.get(); }
-    GameObject* parent() const { return parent_.get(); }
+    const std::vector<Ref<GameObject>>& InstantiatedObjects() const { return instantiatedObjects_; }
+    GameObject* ObjectTemplate() const { return objectTemplate_.get(); }
+    GameObject* Parent() const { return parent_.get(); }
 
 private:
     Ref<GameObject> objectTemplate_;

@@ -12,7 +12,7 @@
 namespace tilvora {
 
 void WordGrid::Initialize() {
-    if (!tileTemplate) log::Error("[WordGrid] tileTemplate is not set; no answer slots can be made.");
+    if (!tileTemplate) log::Error("WordGrid", "tileTemplate is not set; no answer slots can be made.");
     tilePool = ObjectPool(tileTemplate.get(), tileTemplate ? 25 : 0, gameObject());
     allGridTiles.clear();
     currentWords.clear();
@@ -22,7 +22,7 @@ void WordGrid::Initialize() {
 
 void WordGrid::SetupTileContainer() {
     if (!tileContainer) {
-        log::Error("[WordGrid] tileContainer is not set; the rows have nowhere to go.");
+        log::Error("WordGrid", "tileContainer is not set; the rows have nowhere to go.");
         return;
     }
     GameObject* container = tileContainer->gameObject();
@@ -71,7 +71,7 @@ float WordGrid::WordWidth(std::size_t letters, bool firstWordOfGrid) const {
 void WordGrid::Setup(const BoardState& boardState) {
     Reset();
     if (!tileContainer) {
-        log::Error("[WordGrid] tileContainer is not set; the word grid stays empty.");
+        log::Error("WordGrid", "tileContainer is not set; the word grid stays empty.");
         return;
     }
     GameObject* row = CreateNewTileRow();
@@ -83,7 +83,7 @@ void WordGrid::Setup(const BoardState& boardState) {
         currentWords.push_back(word);
         if (allGridTiles.count(word)) {
             // Slots are keyed by the word's text: a repeated word shares the first one's slots.
-            log::Warning(Format("[WordGrid] The word \"{0}\" is listed twice; it gets one set of slots.", ToUtf8(word)));
+            log::Warning("WordGrid", "The word \"{}\" is listed twice; it gets one set of slots.", ToUtf8(word));
             continue;
         }
         const bool first = i == 0;
@@ -97,8 +97,8 @@ void WordGrid::Setup(const BoardState& boardState) {
             row = CreateNewTileRow();
             rowWidth = 0;
         } else {
-            log::Warning(Format("The word \"{0}\" is to large to fit in the tileContainer using a size of {1}",
-                                ToUtf8(word), fmt::format("{}", tileSize)));
+            log::Warning(log::kNoTag, "The word \"{}\" is to large to fit in the tileContainer using a size of {}",
+                         ToUtf8(word), tileSize);
         }
 
         std::vector<GridTile> slots;
@@ -131,14 +131,12 @@ void WordGrid::Setup(const BoardState& boardState) {
     for (const auto& [w, l] : boardState.hintLettersShown) {
         // A record that no longer fits the level (an edited save) is skipped, not trusted.
         if (w < 0 || static_cast<std::size_t>(w) >= currentWords.size()) {
-            log::Warning(Format("[WordGrid] A revealed letter names word {0}, which the level does not have.",
-                                std::to_string(w)));
+            log::Warning("WordGrid", "A revealed letter names word {}, which the level does not have.", w);
             continue;
         }
         auto it = allGridTiles.find(currentWords[static_cast<std::size_t>(w)]);
         if (it == allGridTiles.end() || l < 0 || static_cast<std::size_t>(l) >= it->second.size()) {
-            log::Warning(Format("[WordGrid] A revealed letter names letter {0} of word {1}, which has no such letter.",
-                                std::to_string(l), std::to_string(w)));
+            log::Warning("WordGrid", "A revealed letter names letter {} of word {}, which has no such letter.", l, w);
             continue;
         }
         DisplayLetter(it->second[static_cast<std::size_t>(l)]);
@@ -172,13 +170,13 @@ void WordGrid::DisplayLetter(GridTile& gridTile) {
     if (gridTile.displayed) return;
     GameObject* slot = gridTile.gridTileObject.get();
     if (!letterTilePool || !slot) {
-        log::Error("[WordGrid] No letter-tile pool or slot; the letter cannot be shown.");
+        log::Error("WordGrid", "No letter-tile pool or slot; the letter cannot be shown.");
         return;
     }
     GameObject* tileObject = letterTilePool->GetObject();
     LetterTile* tile = tileObject ? tileObject->GetComponent<LetterTile>() : nullptr;
     if (!tile) {
-        log::Error("[WordGrid] The letter-tile pool hands out objects without a LetterTile.");
+        log::Error("WordGrid", "The letter-tile pool hands out objects without a LetterTile.");
         return;
     }
     // A pooled tile may come back from the board traced, or from a row in another look.
@@ -231,7 +229,7 @@ void WordGrid::FoundWord(const std::u16string& word, const std::vector<LetterTil
                          Tween::OnTweenFinished onTweenFinished) {
     auto it = allGridTiles.find(word);
     if (it == allGridTiles.end()) {
-        log::Error(Format("There is no word \"{0}\" on the WordGrid. Hidding the GameTiles.", ToUtf8(word)));
+        log::Error(log::kNoTag, "There is no word \"{}\" on the WordGrid. Hidding the GameTiles.", ToUtf8(word));
         for (LetterTile* tile : letterTiles) tile->gameObject()->SetActive(false);
         return;
     }
@@ -253,7 +251,7 @@ void WordGrid::FoundWord(const std::u16string& word, const std::vector<LetterTil
 void WordGrid::TransitionAnimateOver(RectTransform* letterTileRectT, RectTransform* wordTileRectT,
                                      Tween::OnTweenFinished onTweenFinished) {
     if (!letterTileRectT || !wordTileRectT) {
-        log::Error("[WordGrid] A flight needs a letter tile and a target with rectangles.");
+        log::Error("WordGrid", "A flight needs a letter tile and a target with rectangles.");
         if (onTweenFinished) onTweenFinished(letterTileRectT ? letterTileRectT->gameObject() : nullptr, {});
         return;
     }

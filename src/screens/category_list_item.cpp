@@ -20,9 +20,9 @@ void CategoryListItem::Setup(const CategoryInfo& categoryInfo) {
     if (categoryText) categoryText->text = TranslationManager::Get(categoryInfo.displayName);
     bool done = false;
     std::string info;
-    if (categoryInfo.displayName == TilvoraProName) {
+    if (categoryInfo.displayName == kTilvoraProName) {
         info = "PRO (Advertisement -->)";
-    } else if (categoryInfo.displayName == ChangeLanguageName) {
+    } else if (categoryInfo.displayName == kChangeLanguageName) {
         info.clear();
     } else {
         info = Format("{0}: {1} - {2}: {3}/{4}", TranslationManager::Get(TranslationManager::SIZE),
@@ -63,13 +63,13 @@ void CategoryListItem::PlaceTitle(bool withInfo) {
 
 void CategoryListItem::OnClick() {
     PlayMenuClick();
-    if (categoryName == TilvoraProName) {
+    if (categoryName == kTilvoraProName) {
         if (links) links->OpenURL(Utilities::TILVORA_PRO_LINK);
         return;
     }
     if (!UIScreenController::Exists()) return;
     UIScreenController* screens = UIScreenController::Instance();
-    if (categoryName == ChangeLanguageName) {
+    if (categoryName == kChangeLanguageName) {
         screens->Show(UIScreenController::LanguagesScreenId);
     } else {
         screens->Show(UIScreenController::CategoryLevelsScreenId, {.data = categoryName});

@@ -21,8 +21,8 @@ class CategoryListItem final : public Component {
     TILVORA_COMPONENT(CategoryListItem)
 
 public:
-    static constexpr std::string_view ChangeLanguageName = "ChangeLanguage";
-    static constexpr std::string_view TilvoraProName = "TilvoraPRO";
+    static constexpr std::string_view kChangeLanguageName = "ChangeLanguage";
+    static constexpr std::string_view kTilvoraProName = "TilvoraPRO";
 
     Ref<Text> categoryText;
     Ref<Text> infoText;

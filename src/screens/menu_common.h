@@ -46,7 +46,7 @@ bool ShowNextEntry(ObjectPool& pool, const char* screenName, const std::string& 
     try {
         setup(*entry->GetComponent<Item>());
     } catch (const MissingTranslation& e) {
-        log::Error(std::string("[") + screenName + "] The list stops at " + entryName + ": " + e.what());
+        log::Error(screenName, "The list stops at {}: {}", entryName, e.what());
         return false;
     }
     entry->SetActive(true);

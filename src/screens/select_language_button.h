@@ -51,7 +51,7 @@ public:
     // Bound to the button.
     void selectLanguage();
 
-    bool marked() const { return marked_; }
+    bool Marked() const { return marked_; }
 
     void VisitRefs(RefVisitor& v) override {
         v(nameLabel);

@@ -36,7 +36,7 @@ bool ShareCard::IsShown() const { return gameObject()->activeSelf(); }
 void ShareCard::OnShareClicked() {
     PlayMenuClick();
     if (!clipboard) {
-        log::Warning("[ShareCard] No clipboard on this device: nothing was copied.");
+        log::Warning("ShareCard", "No clipboard on this device: nothing was copied.");
         return;
     }
     if (clipboard->SetText(shareLine) && confirmationText) confirmationText->gameObject()->SetActive(true);

@@ -36,7 +36,7 @@ bool TeachingHand::ShouldShow() {
         if (found) return false;
     if (!UIScreenController::Exists()) return false;
     UIScreenController* screens = UIScreenController::Instance();
-    const UIScreen* current = screens->current();
+    const UIScreen* current = screens->Current();
     if (!current || current->id != UIScreenController::GameScreenId || screens->isAnimating) return false;
     return letterBoard->selectedLetterTiles.empty();
 }

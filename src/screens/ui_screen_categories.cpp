@@ -17,7 +17,7 @@ void UIScreenCategories::Initialize() {
 
 bool UIScreenCategories::IsOffered(const CategoryInfo& category) const {
     if (category.name == GameManager::dailyPuzzleId) return false;
-    if (category.name == CategoryListItem::TilvoraProName || category.name == CategoryListItem::ChangeLanguageName)
+    if (category.name == CategoryListItem::kTilvoraProName || category.name == CategoryListItem::kChangeLanguageName)
         return true;
     return engine().resources().Locate(Utilities::SelectedLanguage() + "/" + category.name + "_0").has_value();
 }

@@ -45,7 +45,7 @@ void UIScreenCategoryLevels::OnShowing(const std::any& data) {
     if (!category) {
         // Shown without a known category (a fault of the caller): an empty list rather
         // than a crash.
-        log::Warning("[UIScreenCategoryLevels] No category to list: \"" + name + "\"");
+        log::Warning("UIScreenCategoryLevels", "No category to list: \"{}\"", name);
     } else if (levelItemObjectPool) {
         std::vector<LevelListItem::Type> types = LevelTypes(*category);
         for (int i = 0; i < static_cast<int>(types.size()); ++i) {

@@ -98,7 +98,7 @@ void UIScreenGame::RefreshHintLabel() {
 
 void UIScreenGame::RefreshRewardVideoState() {
     if (!rewardVideoAnimation || !GameManager::Exists()) return;
-    const char* state = GameManager::Instance()->CurrentHints() > 0 ? IdleState : RewardVideoState;
+    const char* state = GameManager::Instance()->CurrentHints() > 0 ? kIdleState : kRewardVideoState;
     // Playing a state restarts it, so only a change of state is played.
     if (rewardVideoAnimation->currentState() != state) rewardVideoAnimation->Play(state);
 }

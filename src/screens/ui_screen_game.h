@@ -32,8 +32,8 @@ public:
     // The prompt is asked while exactly this many completions are counted.
     static constexpr std::int32_t NUMBER_OF_GAMES_TO_ASK_FOR_RATE_GAME = 19;
     // Names of the rewarded-video button's two animation states.
-    static constexpr const char* IdleState = "Idle";
-    static constexpr const char* RewardVideoState = "rewardVideo";
+    static constexpr const char* kIdleState = "Idle";
+    static constexpr const char* kRewardVideoState = "rewardVideo";
 
     Ref<Text> categoryText;
     Ref<Text> levelText;

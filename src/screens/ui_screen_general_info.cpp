@@ -70,7 +70,7 @@ void UIScreenGeneralInfo::RateButtonClicked() {
     // scene; it is reported and the choice stays as it was.
     if (error != std::errc() || end != name.data() + name.size() || count < 1 ||
         count > static_cast<int>(rateButtons.size())) {
-        log::Error("[UIScreenGeneralInfo] A star button is named \"" + name + "\", not a star count");
+        log::Error("UIScreenGeneralInfo", "A star button is named \"{}\", not a star count", name);
         return;
     }
     rateIndex = count;

@@ -3,7 +3,6 @@
 #include <exception>
 #include <utility>
 
-#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "base/log.h"
@@ -29,11 +28,11 @@ AdsConfiguration AdsConfiguration::FromJson(std::string_view text) {
         std::string what = e.what();
         if (auto tag = what.find("] "); what.rfind("[json.exception", 0) == 0 && tag != std::string::npos)
             what = what.substr(tag + 2);
-        log::Warning("[AdsController] The advert settings could not be read (" + what + "); the defaults stay.");
+        log::Warning("AdsController", "The advert settings could not be read ({}); the defaults stay.", what);
         return c;
     }
     if (!root.is_object()) {
-        log::Warning("[AdsController] The advert settings could not be read (not an object); the defaults stay.");
+        log::Warning("AdsController", "The advert settings could not be read (not an object); the defaults stay.");
         return c;
     }
     auto flag = [&](const char* key, bool& field) {
@@ -42,8 +41,8 @@ AdsConfiguration AdsConfiguration::FromJson(std::string_view text) {
         if (it->is_boolean())
             field = it->get<bool>();
         else
-            log::Warning(fmt::format("[AdsController] \"{}\" is \"{}\", expected true or false; the default stays.", key,
-                                     it->is_string() ? it->get<std::string>() : it->dump()));
+            log::Warning("AdsController", "\"{}\" is \"{}\", expected true or false; the default stays.", key,
+                         it->is_string() ? it->get<std::string>() : it->dump());
     };
     auto id = [&](const char* key, std::string& field) {
         auto it = root.find(key);
@@ -51,7 +50,7 @@ AdsConfiguration AdsConfiguration::FromJson(std::string_view text) {
         if (it->is_string() && !it->get<std::string>().empty())
             field = it->get<std::string>();
         else
-            log::Warning(fmt::format("[AdsController] \"{}\" is not an ad-unit identifier; the default stays.", key));
+            log::Warning("AdsController", "\"{}\" is not an ad-unit identifier; the default stays.", key);
     };
     flag("enableBannerAds", c.enableBannerAds);
     id("androidBannerAdUnitID", c.androidBannerAdUnitID);
@@ -70,13 +69,13 @@ AdsConfiguration AdsConfiguration::Load(const Resources& resources, std::string_
     if (auto text = resources.LoadText("ads"))
         c = FromJson(*text);
     else
-        log::Warning("[AdsController] No advert settings (ads.json) in the content; the defaults are used.");
+        log::Warning("AdsController", "No advert settings (ads.json) in the content; the defaults are used.");
     if (!adsOption.empty()) {
         std::string error;
         if (auto option = AdsOption::Parse(adsOption, &error))
             c.Apply(*option);
         else
-            log::Warning("[AdsController] --ads " + std::string(adsOption) + ": " + error);
+            log::Warning("AdsController", "--ads {}: {}", adsOption, error);
     }
     return c;
 }
@@ -125,7 +124,7 @@ AdNetwork* AdsController::Network() {
     AdNetwork* n = network.get();
     if (!n && !saidNoNetwork_) {
         saidNoNetwork_ = true;
-        log::Warning("[AdsController] No advertising network: no adverts are shown.");
+        log::Warning("AdsController", "No advertising network: no adverts are shown.");
     }
     return n;
 }
@@ -188,7 +187,7 @@ void AdsController::RunReports() {
         try {
             item();
         } catch (const std::exception& e) {
-            log::Error(std::string("[AdsController] Handling an advert report failed: ") + e.what());
+            log::Error("AdsController", "Handling an advert report failed: {}", e.what());
         }
     }
 }
@@ -197,7 +196,7 @@ void AdsController::RunReports() {
 
 void AdsController::LoadAd() {
     if (_rewardedAd) DestroyAd();
-    log::Info("Loading rewarded ad.");
+    log::Info(log::kNoTag, "Loading rewarded ad.");
     AdNetwork* n = Network();
     if (!n) return;
     std::weak_ptr<Inbox> inbox = inbox_;
@@ -211,15 +210,15 @@ void AdsController::LoadAd() {
 
 void AdsController::OnRewardedLoadFinished(std::shared_ptr<RewardedAd> ad, std::optional<AdError> error) {
     if (error) {
-        log::Error("Rewarded ad failed to load an ad with error : " + error->ToString());
+        log::Error(log::kNoTag, "Rewarded ad failed to load an ad with error : {}", error->ToString());
         return;
     }
     if (!ad) {
-        log::Error("Unexpected error: Rewarded load event fired with null ad and null error.");
+        log::Error(log::kNoTag, "Unexpected error: Rewarded load event fired with null ad and null error.");
         return;
     }
     auto info = ad->GetResponseInfo();
-    log::Info("Rewarded ad loaded with response : " + (info ? info->ToString() : std::string()));
+    log::Info(log::kNoTag, "Rewarded ad loaded with response : {}", info ? info->ToString() : std::string());
     _rewardedAd = std::move(ad);
     RegisterEventHandlers(_rewardedAd);
     enableRewardedButton();
@@ -227,7 +226,7 @@ void AdsController::OnRewardedLoadFinished(std::shared_ptr<RewardedAd> ad, std::
 
 void AdsController::DestroyAd() {
     if (_rewardedAd) {
-        log::Info("Destroying rewarded ad.");
+        log::Info(log::kNoTag, "Destroying rewarded ad.");
         _rewardedAd->Destroy();
         _rewardedAd.reset();
     }
@@ -237,14 +236,14 @@ void AdsController::DestroyAd() {
 void AdsController::RegisterEventHandlers(const std::shared_ptr<RewardedAd>& ad) {
     std::weak_ptr<Inbox> inbox = inbox_;
     ad->OnAdPaid = [inbox](const AdValue& value) {
-        Post(inbox, [value] {
-            log::Info(Format("Rewarded ad paid {0} {1}.", std::to_string(value.value), value.currencyCode));
-        });
+        Post(inbox, [value] { log::Info(log::kNoTag, "Rewarded ad paid {} {}.", value.value, value.currencyCode); });
     };
-    ad->OnAdImpressionRecorded = [inbox] { Post(inbox, [] { log::Info("Rewarded ad recorded an impression."); }); };
-    ad->OnAdClicked = [inbox] { Post(inbox, [] { log::Info("Rewarded ad was clicked."); }); };
+    ad->OnAdImpressionRecorded = [inbox] {
+        Post(inbox, [] { log::Info(log::kNoTag, "Rewarded ad recorded an impression."); });
+    };
+    ad->OnAdClicked = [inbox] { Post(inbox, [] { log::Info(log::kNoTag, "Rewarded ad was clicked."); }); };
     ad->OnAdFullScreenContentOpened = [inbox] {
-        Post(inbox, [] { log::Info("Rewarded ad full screen content opened."); });
+        Post(inbox, [] { log::Info(log::kNoTag, "Rewarded ad full screen content opened."); });
     };
     ad->OnAdFullScreenContentClosed = [this, inbox] { Post(inbox, [this] { HandleRewardBasedVideoClosed(); }); };
     ad->OnAdFullScreenContentFailed = [this, inbox](const AdError& e) {
@@ -262,7 +261,7 @@ void AdsController::ShowRewardedAd() {
 }
 
 void AdsController::OnRewardGranted(const Reward& reward) {
-    log::Info(Format("Rewarded ad granted a reward: {0} {1}", fmt::format("{}", reward.amount), reward.type));
+    log::Info(log::kNoTag, "Rewarded ad granted a reward: {} {}", reward.amount, reward.type);
     // The hint the player watched the video for.
     if (onRewardEarned) onRewardEarned();
     disableRewardedButton();
@@ -302,7 +301,7 @@ void AdsController::prepareNewInterstitialAd() {
 
 void AdsController::LoadInterstitialAd() {
     if (!enableInterstitialAds) return;
-    log::Info("Loading interstitial ad.");
+    log::Info(log::kNoTag, "Loading interstitial ad.");
     AdNetwork* n = Network();
     if (!n) return;
     std::weak_ptr<Inbox> inbox = inbox_;
@@ -316,15 +315,15 @@ void AdsController::LoadInterstitialAd() {
 
 void AdsController::OnInterstitialLoadFinished(std::shared_ptr<InterstitialAd> ad, std::optional<AdError> error) {
     if (error) {
-        log::Error("Interstitial ad failed to load an ad with error : " + error->ToString());
+        log::Error(log::kNoTag, "Interstitial ad failed to load an ad with error : {}", error->ToString());
         return;
     }
     if (!ad) {
-        log::Error("Unexpected error: Interstitial load event fired with null ad and null error.");
+        log::Error(log::kNoTag, "Unexpected error: Interstitial load event fired with null ad and null error.");
         return;
     }
     auto info = ad->GetResponseInfo();
-    log::Info("Interstitial ad loaded with response : " + (info ? info->ToString() : std::string()));
+    log::Info(log::kNoTag, "Interstitial ad loaded with response : {}", info ? info->ToString() : std::string());
     std::shared_ptr<InterstitialAd> replaced = std::move(interstitial);
     interstitial = std::move(ad);
     // The replaced advert is released, unless it is still on screen: its close must
@@ -337,24 +336,25 @@ void AdsController::RegisterEventHandlersInterstitial(const std::shared_ptr<Inte
     std::weak_ptr<Inbox> inbox = inbox_;
     std::weak_ptr<InterstitialAd> weak = ad;
     ad->OnAdPaid = [inbox](const AdValue& value) {
-        Post(inbox, [value] {
-            log::Info(Format("Interstitial ad paid {0} {1}.", std::to_string(value.value), value.currencyCode));
-        });
+        Post(inbox,
+             [value] { log::Info(log::kNoTag, "Interstitial ad paid {} {}.", value.value, value.currencyCode); });
     };
-    ad->OnAdImpressionRecorded = [inbox] { Post(inbox, [] { log::Info("Interstitial ad recorded an impression."); }); };
-    ad->OnAdClicked = [inbox] { Post(inbox, [] { log::Info("Interstitial ad was clicked."); }); };
+    ad->OnAdImpressionRecorded = [inbox] {
+        Post(inbox, [] { log::Info(log::kNoTag, "Interstitial ad recorded an impression."); });
+    };
+    ad->OnAdClicked = [inbox] { Post(inbox, [] { log::Info(log::kNoTag, "Interstitial ad was clicked."); }); };
     ad->OnAdFullScreenContentOpened = [inbox] {
-        Post(inbox, [] { log::Info("Interstitial ad full screen content opened."); });
+        Post(inbox, [] { log::Info(log::kNoTag, "Interstitial ad full screen content opened."); });
     };
     ad->OnAdFullScreenContentClosed = [this, inbox, weak] {
         Post(inbox, [this, weak] {
-            log::Info("Interstitial ad full screen content closed.");
+            log::Info(log::kNoTag, "Interstitial ad full screen content closed.");
             OnInterstitialGone(weak.lock());
         });
     };
     ad->OnAdFullScreenContentFailed = [this, inbox, weak](const AdError& e) {
         Post(inbox, [this, weak, e] {
-            log::Error("Interstitial ad failed to open full screen content with error : " + e.ToString());
+            log::Error(log::kNoTag, "Interstitial ad failed to open full screen content with error : {}", e.ToString());
             // The caller was told the advert is showing and waits for its close.
             OnInterstitialGone(weak.lock());
         });
@@ -451,7 +451,7 @@ void AdsController::OnBottomBannerFailedToLoad(const AdError&) { bottomBannerSta
 
 void AdsController::DestroyBannerAd(const std::shared_ptr<BannerView>& banner) {
     if (!banner) return;
-    log::Info("Destroying banner view.");
+    log::Info(log::kNoTag, "Destroying banner view.");
     banner->Destroy();
 }
 

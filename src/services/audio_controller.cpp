@@ -6,7 +6,7 @@ namespace tilvora {
 
 void AudioController::Start() {
     source = GetComponent<AudioSource>();
-    if (!source) log::Warning("[AudioController] No AudioSource on " + gameObject()->name() + "; sounds stay silent.");
+    if (!source) log::Warning("AudioController", "No AudioSource on {}; sounds stay silent.", gameObject()->name());
 }
 
 void AudioController::PlaySound() {

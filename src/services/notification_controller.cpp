@@ -10,7 +10,8 @@ namespace tilvora {
 
 void NotificationController::CreateNotifications() {
     if (!scheduler) {
-        if (!saidNoService_) log::Warning("[NotificationController] No notification service: no reminders are scheduled.");
+        if (!saidNoService_)
+            log::Warning("NotificationController", "No notification service: no reminders are scheduled.");
         saidNoService_ = true;
         return;
     }

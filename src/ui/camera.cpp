@@ -22,13 +22,13 @@ float Camera::OrthographicSize() const {
     return static_cast<float>(engine().screen().height) * 0.5f;
 }
 
-float Camera::aspect() const {
+float Camera::Aspect() const {
     const ScreenInfo& screen = engine().screen();
     if (screen.width <= 0 || screen.height <= 0) return 1.0f;
     return static_cast<float>(screen.width) / static_cast<float>(screen.height);
 }
 
-Camera* Camera::main() {
+Camera* Camera::Main() {
     auto& cameras = Enabled();
     cameras.erase(std::remove_if(cameras.begin(), cameras.end(), [](const Ref<Camera>& c) { return !c; }),
                   cameras.end());

@@ -23,10 +23,10 @@ public:
 
     float OrthographicSize() const;
     // Screen width / height (1 for an empty screen).
-    float aspect() const;
+    float Aspect() const;
 
     // The main camera, or nullptr when none is active.
-    static Camera* main();
+    static Camera* Main();
 
     void OnEnable() override;
     void OnDisable() override;

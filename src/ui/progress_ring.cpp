@@ -47,7 +47,7 @@ std::int32_t ProgressRing::RoundedPercent(float percent) {
 
 void ProgressRing::SetProgress(float percent) {
     if (std::isnan(percent)) {
-        log::Warning("[ProgressRing] SetProgress was given NaN; showing 0%.");
+        log::Warning("ProgressRing", "SetProgress was given NaN; showing 0%.");
         percent = 0.0f;
     }
     if (percentText) percentText->text = std::to_string(RoundedPercent(percent)) + "%";

@@ -37,8 +37,8 @@ public:
     static T* Instance() {
         T* live = slot_.get();
         if (!live)
-            log::Warning(Format("[SingletonComponent] Returning null instance for component of type {0}.",
-                                detail::ShortTypeName(FullTypeName())));
+            log::Warning("SingletonComponent", "Returning null instance for component of type {}.",
+                         detail::ShortTypeName(FullTypeName()));
         return live;
     }
 
@@ -50,7 +50,7 @@ public:
     void SetInstance() {
         T* own = GetComponent<T>();
         if (T* live = slot_.get(); live && live != own) {
-            log::Warning("[SingletonComponent] Instance already set for type " + FullTypeName());
+            log::Warning("SingletonComponent", "Instance already set for type {}", FullTypeName());
             return;
         }
         slot_ = own;

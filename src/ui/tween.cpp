@@ -96,7 +96,7 @@ Tween* Tween::Colour(Graphic* renderer, TweenStyle tweenStyle, Color fromValue, 
 
 Tween* Tween::Attach(GameObject* obj, TweenType type) {
     if (!obj || obj->destroyPending()) {
-        log::Warning("[Tween] Cannot tween an object that is absent or destroyed.");
+        log::Warning("Tween", "Cannot tween an object that is absent or destroyed.");
         return nullptr;
     }
     if (Tween* existing = GetTween(obj, type)) return existing;
@@ -189,7 +189,7 @@ void Tween::SetFinishCallback(OnTweenFinished callback, Bundle bundle) {
 Tween* Tween::TweenRotationPoint(TweenStyle style, glm::vec3 fromPointValue, glm::vec3 toPointValue,
                                  float durationMs, LoopType loop) {
     if (tweenType != TweenType::Rotation) {
-        log::Warning("Cannot set a TweenType.RotationPoint on a Tween that is not a TweenType.Rotation.");
+        log::Warning(log::kNoTag, "Cannot set a TweenType.RotationPoint on a Tween that is not a TweenType.Rotation.");
         return nullptr;
     }
     Tween* t = Attach(gameObject(), TweenType::RotationPoint);
@@ -342,7 +342,7 @@ void Tween::WriteValue(float v) {
             } else if (useAnchoredPosition) {
                 RectTransform* rect = rectTransform();
                 if (!rect) {
-                    log::Error("[Tween] An anchored-position tween needs an object laid out by the UI: " +
+                    log::Error("Tween", "An anchored-position tween needs an object laid out by the UI: {}",
                                gameObject()->name());
                     DestroyTween();
                     return;
@@ -389,7 +389,7 @@ void Tween::WriteColour(const Color& c) {
         target = GetComponent<Graphic>();
     }
     if (!target) {
-        log::Error("[Tween] A colour tween found nothing to colour on " + gameObject()->name());
+        log::Error("Tween", "A colour tween found nothing to colour on {}", gameObject()->name());
         DestroyTween();
         return;
     }

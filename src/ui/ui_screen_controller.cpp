@@ -41,8 +41,8 @@ void UIScreenController::Start() {
         } else {
             // A damaged preference: every text look-up would fail in it, so start as a
             // first start and let the player choose again.
-            log::Warning("[UIScreenController] Ignoring the stored language \"" + stored +
-                         "\", which is not one of the game's languages.");
+            log::Warning("UIScreenController",
+                         "Ignoring the stored language \"{}\", which is not one of the game's languages.", stored);
         }
     }
     Show(first, {.animate = false});
@@ -152,7 +152,7 @@ void UIScreenController::HideOverlay(std::string_view id, bool fromLeft, TweenSt
 UIScreen* UIScreenController::GetScreenInfo(std::string_view id) const {
     for (const Ref<UIScreen>& screen : uiScreens)
         if (screen && screen->id == id) return screen.get();
-    log::Error("[UIScreenController] No UIScreen exists with the id " + std::string(id));
+    log::Error("UIScreenController", "No UIScreen exists with the id {}", id);
     return nullptr;
 }
 
@@ -209,7 +209,7 @@ void UIScreenController::TransitionUIScreen(UIScreen* uiScreen, float fromX, flo
             rect->SetAnchoredPosition({toX, rect->anchoredPosition().y});
         }
     } else {
-        log::Error("[UIScreenController] The screen " + uiScreen->id + " is not a UI object and cannot slide.");
+        log::Error("UIScreenController", "The screen {} is not a UI object and cannot slide.", uiScreen->id);
     }
 
     for (const Ref<GameObject>& worldObject : uiScreen->worldObjects) {

@@ -111,7 +111,7 @@ public:
     void ShowInfoMessage();
     void selectLanguageButtonClicked(std::string_view selectedLang);
 
-    UIScreen* current() const { return currentUIScreen.get(); }
+    UIScreen* Current() const { return currentUIScreen.get(); }
     // The current screen or an overlay in place: the screens the player may see at rest.
     bool InView(const UIScreen* screen) const;
 

@@ -42,27 +42,27 @@ bool HeldNow(Engine& engine) { return engine.input().pointerDown(); }
 double SystemTimeInMilliseconds(const Engine& engine) { return engine.clock().UtcMilliseconds(); }
 
 double SystemTimeInMilliseconds() {
-    if (Camera* camera = Camera::main()) return SystemTimeInMilliseconds(camera->engine());
+    if (Camera* camera = Camera::Main()) return SystemTimeInMilliseconds(camera->engine());
     using namespace std::chrono;
     return duration<double, std::milli>(system_clock::now().time_since_epoch()).count();
 }
 
 float WorldHeight() {
-    Camera* camera = Camera::main();
+    Camera* camera = Camera::Main();
     if (!camera) {
-        log::Warning("[Utilities] There is no main camera; the visible world size is 0.");
+        log::Warning("Utilities", "There is no main camera; the visible world size is 0.");
         return 0.0f;
     }
     return 2.0f * camera->OrthographicSize();
 }
 
 float WorldWidth() {
-    Camera* camera = Camera::main();
+    Camera* camera = Camera::Main();
     if (!camera) {
-        log::Warning("[Utilities] There is no main camera; the visible world size is 0.");
+        log::Warning("Utilities", "There is no main camera; the visible world size is 0.");
         return 0.0f;
     }
-    return 2.0f * camera->OrthographicSize() * camera->aspect();
+    return 2.0f * camera->OrthographicSize() * camera->Aspect();
 }
 
 glm::vec2 MousePosition() {

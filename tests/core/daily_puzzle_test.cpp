@@ -58,7 +58,7 @@ TEST_F(DailyPuzzleTest, ANewPlayerCanStartOneAtOnce) {
     ASSERT_NE(gm->ActiveBoardState(), nullptr);
     EXPECT_EQ(gm->ActiveBoardState()->wordBoardId, "DailyPuzzle_" + std::to_string(index));
     Frames(20);
-    EXPECT_EQ(controller->current()->id, "game");
+    EXPECT_EQ(controller->Current()->id, "game");
 }
 
 TEST_F(DailyPuzzleTest, CompletingOneClosesItUntilMidnightWithACountdown) {
@@ -171,7 +171,7 @@ TEST_F(DailyPuzzleTest, AnEmptyPoolStartsNothingButTheButtonStillShowsTheGame) {
     EXPECT_EQ(gm->ActiveBoardState(), nullptr);
     EXPECT_EQ(gm->ActiveDailyPuzzleIndex(), -1);
     Frames(20);
-    EXPECT_EQ(controller->current()->id, "game");
+    EXPECT_EQ(controller->Current()->id, "game");
 }
 
 }  // namespace

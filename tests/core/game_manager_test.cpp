@@ -25,7 +25,7 @@ TEST_F(GameManagerStartTest, FirstStartGivesANewPlayersDefaults) {
     EXPECT_EQ(gm->ActiveLevelIndex(), 0);
     EXPECT_EQ(gm->ActiveBoardState(), nullptr);
     EXPECT_LE(gm->NextDailyPuzzleAt(), engine().clock().Now());  // the daily puzzle is open
-    EXPECT_EQ(gm->LetterTilePool().instantiatedObjects().size(), 16u);
+    EXPECT_EQ(gm->LetterTilePool().InstantiatedObjects().size(), 16u);
     EXPECT_FALSE(files::FileExists(savePath())) << "nothing changed, nothing saved";
 }
 

@@ -104,7 +104,7 @@ TEST_F(HeaderExamples, DailyPuzzleButton) {
     daily->button->Press();
     Settle();
     EXPECT_EQ(gm->ActiveCategory(), GameManager::dailyPuzzleId);
-    EXPECT_EQ(controller->current()->id, UIScreenController::GameScreenId);
+    EXPECT_EQ(controller->Current()->id, UIScreenController::GameScreenId);
 }
 
 TEST_F(HeaderExamples, AdsController) {

@@ -142,7 +142,7 @@ TEST_F(CompletionTest, AnOrdinaryLevelMovesOnToTheNextLevel) {
     ASSERT_NE(gm->ActiveBoardState(), nullptr);
     EXPECT_EQ(gm->ActiveBoardState()->wordBoardId, "Animals_1");
     EXPECT_EQ(gm->SavedBoardStates().Find("enAnimals_0"), nullptr);
-    EXPECT_EQ(controller->current()->id, "game");
+    EXPECT_EQ(controller->Current()->id, "game");
     EXPECT_EQ(Showings("game"), gameShowings + 1) << "the overlay left and the game screen was refreshed";
     const std::string save = ReadSave();
     EXPECT_NE(save.find(R"("completedLevels":["enAnimals_0"])"), std::string::npos);
@@ -160,7 +160,7 @@ TEST_F(CompletionTest, TheLastOpenLevelOfACategoryEarnsAHintAndEndsOnTheList) {
     EXPECT_EQ(gm->ActiveCategory(), "");
     EXPECT_EQ(gm->ActiveLevelIndex(), -1);
     EXPECT_EQ(gm->ActiveBoardState(), nullptr);
-    EXPECT_EQ(controller->current()->id, "categories");
+    EXPECT_EQ(controller->Current()->id, "categories");
     const std::string save = ReadSave();
     EXPECT_NE(save.find(R"("currentHints":4,"activeCategory":"","activeLevelIndex":-1,)"), std::string::npos);
     EXPECT_NE(save.find(R"("completedLevels":["enAnimals_0","enAnimals_1"])"), std::string::npos);
@@ -234,7 +234,7 @@ TEST_F(CompletionTest, ADailyPuzzleEarnsAHintAndClosesUntilTheNextMidnight) {
     EXPECT_TRUE(HintEarnedShown());
     EXPECT_EQ(gm->CurrentHints(), 4);
     EXPECT_EQ(gm->NextDailyPuzzleAt(), DateTime::FromParts(2024, 3, 6));
-    EXPECT_EQ(controller->current()->id, "main");
+    EXPECT_EQ(controller->Current()->id, "main");
     EXPECT_EQ(gm->ActiveCategory(), "");
     const std::string save = ReadSave();
     EXPECT_NE(save.find(R"("NextDailyPuzzleAt":"20240306")"), std::string::npos);

@@ -102,10 +102,10 @@ TEST_F(HeaderExamples, Builders) {
     EXPECT_LT(backRect.x, 1080 / 4);
     EXPECT_GT(backRect.y, 1920 * 3 / 4);
 
-    ASSERT_EQ(controller_->current(), mainScreen);
+    ASSERT_EQ(controller_->Current(), mainScreen);
     play.button->Press();
     Frames(60);
-    EXPECT_EQ(controller_->current()->id, UIScreenController::GameScreenId);
+    EXPECT_EQ(controller_->Current()->id, UIScreenController::GameScreenId);
 }
 
 // game_screens.h's, menu_screens.h's and statistics_screens.h's examples, one scene.
@@ -136,7 +136,7 @@ TEST_F(HeaderExamples, ScreenBuilders) {
 
     EXPECT_EQ(safe, safeArea);
     EXPECT_EQ(menus.All().size(), 5u);
-    EXPECT_EQ(controller->current(), menus.main);
+    EXPECT_EQ(controller->Current(), menus.main);
     EXPECT_EQ(tileTemplate->gameObject()->transform()->parent()->gameObject(), templates);
     EXPECT_NE(game.letterBoard, nullptr);
     EXPECT_NE(game.wordGrid, nullptr);
@@ -171,7 +171,7 @@ TEST_F(HeaderExamples, ScreenParts) {
     ASSERT_NE(copy, nullptr);
     auto* b = copy->GetComponent<SelectLanguageButton>();
     b->Setup(LangWithAbbr("German", "Deutsche", "de"));   // marks itself when "de" is selected
-    EXPECT_TRUE(b->marked());
+    EXPECT_TRUE(b->Marked());
 
     Image* image = scene.CreateUIObject("Badge", safeArea_)->AddComponent<Image>();
     Ref<Image> iconImage(image);

@@ -41,7 +41,7 @@ TEST_F(HeaderExamples, ObjectPool) {
     pool.GetObject()->SetActive(true);
     pool.ReturnAllObjectsToPool();                // or free every copy at once
 
-    EXPECT_EQ(pool.instantiatedObjects().size(), 16u);
+    EXPECT_EQ(pool.InstantiatedObjects().size(), 16u);
     EXPECT_EQ(CountActiveIn(pool), 0);
 }
 

@@ -116,7 +116,7 @@ TEST_F(PlayfieldTest, ASixBySixBoardGrowsThePoolPastSixteenTiles) {
     int tiles = 0;
     for (const auto& t : board().letterTiles) tiles += t ? 1 : 0;
     EXPECT_EQ(tiles, 36);
-    EXPECT_EQ(pf().letterTilePool->instantiatedObjects().size(), 36u);
+    EXPECT_EQ(pf().letterTilePool->InstantiatedObjects().size(), 36u);
     EXPECT_EQ(CountActiveIn(*pf().letterTilePool), 36);
 }
 
@@ -130,7 +130,7 @@ TEST_F(PlayfieldTest, ANewSetupReusesTheTilesAndDropsTheOldCells) {
     for (const auto& cell : oldCells) EXPECT_FALSE(cell);
     EXPECT_EQ(board().gridCells.size(), 9u);
     EXPECT_EQ(board().letterTileContainer->gameObject()->childCount(), 9);
-    EXPECT_EQ(pf().letterTilePool->instantiatedObjects().size(), 36u);
+    EXPECT_EQ(pf().letterTilePool->InstantiatedObjects().size(), 36u);
     EXPECT_EQ(CountActiveIn(*pf().letterTilePool), 9);
 }
 

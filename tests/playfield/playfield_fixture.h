@@ -50,7 +50,7 @@ protected:
 
     int CountActiveIn(const ObjectPool& pool) {
         int n = 0;
-        for (const auto& o : pool.instantiatedObjects())
+        for (const auto& o : pool.InstantiatedObjects())
             if (o && o->activeSelf()) ++n;
         return n;
     }

@@ -100,7 +100,7 @@ class LineTest : public PlayfieldTest {
 protected:
     std::vector<GameObject*> ActiveSegments() {
         std::vector<GameObject*> out;
-        for (const auto& o : board().lineSegmentPool.instantiatedObjects())
+        for (const auto& o : board().lineSegmentPool.InstantiatedObjects())
             if (o && o->activeSelf()) out.push_back(o.get());
         return out;
     }
@@ -109,7 +109,7 @@ protected:
 };
 
 TEST_F(LineTest, InitializeMakesFiveSegmentsAndAHiddenCap) {
-    EXPECT_EQ(board().lineSegmentPool.instantiatedObjects().size(), 5u);
+    EXPECT_EQ(board().lineSegmentPool.InstantiatedObjects().size(), 5u);
     ASSERT_TRUE(board().lineEnd);
     EXPECT_FALSE(Cap()->activeSelf());
     EXPECT_EQ(Cap()->parent(), board().lineContainer->gameObject());

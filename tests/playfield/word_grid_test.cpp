@@ -35,7 +35,7 @@ protected:
 };
 
 TEST_F(WordGridTest, InitializeFillsThePoolAndPreparesTheContainer) {
-    EXPECT_EQ(grid().tilePool.instantiatedObjects().size(), 25u);
+    EXPECT_EQ(grid().tilePool.InstantiatedObjects().size(), 25u);
     GameObject* container = grid().tileContainer->gameObject();
     auto* rows = container->GetComponent<VerticalLayoutGroup>();
     ASSERT_NE(rows, nullptr);
@@ -120,7 +120,7 @@ TEST_F(WordGridTest, ASingleWordHasOneRowAndNoSpacer) {
 
 TEST_F(WordGridTest, ASlotWithALayoutElementOfItsOwnKeepsIt) {
     // The first slot the pool hands out already carries an element of another size.
-    GameObject* own = grid().tilePool.instantiatedObjects().front().get();
+    GameObject* own = grid().tilePool.InstantiatedObjects().front().get();
     auto* element = own->AddComponent<LayoutElement>();
     element->preferredWidth = 60;
     element->preferredHeight = 60;
@@ -168,7 +168,7 @@ TEST_F(WordGridTest, ASecondSetupLeavesOneSetOfRowsSlotsAndTiles) {
     EXPECT_EQ(grid().tileContainer->gameObject()->childCount(), 1);
     EXPECT_EQ(CountActiveIn(grid().tilePool), 9 - 1);
     EXPECT_EQ(CountActiveIn(*pf().letterTilePool), boardTiles);
-    EXPECT_EQ(grid().tilePool.instantiatedObjects().size(), 25u);
+    EXPECT_EQ(grid().tilePool.InstantiatedObjects().size(), 25u);
 }
 
 TEST_F(WordGridTest, ARevealedLetterOutsideTheLevelIsSkipped) {
@@ -254,13 +254,13 @@ TEST_F(WordGridTest, DisplayLetterOnAShownSlotTakesNoTile) {
     BoardState state = CatNoBird();
     state.hintLettersShown = {{0, 0}};
     SetupBoth(state);
-    const std::size_t made = pf().letterTilePool->instantiatedObjects().size();
+    const std::size_t made = pf().letterTilePool->InstantiatedObjects().size();
     const int active = CountActiveIn(*pf().letterTilePool);
     WordGrid::GridTile& slot = Slots(u"CAT")[0];
     const Ref<GameObject> shown = slot.letterTileObject;
 
     grid().DisplayLetter(slot);
-    EXPECT_EQ(pf().letterTilePool->instantiatedObjects().size(), made);
+    EXPECT_EQ(pf().letterTilePool->InstantiatedObjects().size(), made);
     EXPECT_EQ(CountActiveIn(*pf().letterTilePool), active);
     EXPECT_EQ(slot.letterTileObject, shown);
 }

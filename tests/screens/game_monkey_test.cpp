@@ -40,7 +40,7 @@ class ErrorAfterAFewFrames : public Component {
 
 public:
     void Update() override {
-        if (++frames_ == 5) log::Error("[Test] Something broke");
+        if (++frames_ == 5) log::Error("Test", "Something broke");
     }
 
 private:

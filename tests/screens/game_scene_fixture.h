@@ -114,7 +114,7 @@ protected:
 
     GameManager& gm() { return *scene_.gameManager; }
     UIScreenController& screens() { return *scene_.screens; }
-    std::string CurrentScreen() { return screens().current() ? screens().current()->id : std::string(); }
+    std::string CurrentScreen() { return screens().Current() ? screens().Current()->id : std::string(); }
 
     // The device services Build gives the scene (unset: this machine's).
     GameSceneOptions options_;

@@ -69,12 +69,12 @@ TEST_F(GameScreenTest, HintLabelAndVideoButtonFollowTheHintsWithinAFrame) {
     Start("Animals", 0);
     UIScreenGame& game = GameScreen(scene_);
     EXPECT_EQ(game.hintBtnText->text, "HINT (3)");
-    EXPECT_EQ(game.rewardVideoAnimation->currentState(), UIScreenGame::IdleState);
+    EXPECT_EQ(game.rewardVideoAnimation->currentState(), UIScreenGame::kIdleState);
 
     for (int i = 0; i < 3; ++i) gm().DisplayNextHint();
     Frames(1);
     EXPECT_EQ(game.hintBtnText->text, "HINT (0)");
-    EXPECT_EQ(game.rewardVideoAnimation->currentState(), UIScreenGame::RewardVideoState);
+    EXPECT_EQ(game.rewardVideoAnimation->currentState(), UIScreenGame::kRewardVideoState);
     // The pulse runs on: the state is not restarted every frame.
     Frames(10);
     EXPECT_GT(game.rewardVideoAnimation->normalizedTime(), 0.0f);
@@ -82,7 +82,7 @@ TEST_F(GameScreenTest, HintLabelAndVideoButtonFollowTheHintsWithinAFrame) {
     gm().AddHint();
     Frames(1);
     EXPECT_EQ(game.hintBtnText->text, "HINT (1)");
-    EXPECT_EQ(game.rewardVideoAnimation->currentState(), UIScreenGame::IdleState);
+    EXPECT_EQ(game.rewardVideoAnimation->currentState(), UIScreenGame::kIdleState);
 }
 
 TEST_F(GameScreenTest, HintButtonRevealsALetterThroughThePointer) {

@@ -15,7 +15,7 @@ protected:
     std::vector<std::string> MarkedLanguages() {
         std::vector<std::string> marked;
         for (auto* b : engine().scene().FindObjectsOfType<SelectLanguageButton>())
-            if (b->marked()) marked.push_back(b->langWithAbbr.abbr);
+            if (b->Marked()) marked.push_back(b->langWithAbbr.abbr);
         return marked;
     }
 };

@@ -62,7 +62,7 @@ protected:
     void Settle() { Frames(40); }
 
     std::string CurrentScreen() const {
-        UIScreen* s = scene_.screens ? scene_.screens->current() : nullptr;
+        UIScreen* s = scene_.screens ? scene_.screens->Current() : nullptr;
         return s ? s->id : std::string("(none)");
     }
 

@@ -210,7 +210,7 @@ TEST_F(ControllerExamples, UIScreenController) {
     screens->HideOverlay(UIScreenController::CompleteScreenId, true, TweenStyle::EaseIn);
     settle();
 
-    EXPECT_EQ(screens->current()->id, UIScreenController::CategoryLevelsScreenId);
+    EXPECT_EQ(screens->Current()->id, UIScreenController::CategoryLevelsScreenId);
     EXPECT_EQ(screens_[std::string(UIScreenController::CategoryLevelsScreenId)]->textData, "Animals");
     EXPECT_TRUE(overlayIn);
 }

@@ -26,7 +26,7 @@ protected:
     }
     static std::vector<GameObject*> All(const ObjectPool& pool) {
         std::vector<GameObject*> out;
-        for (const auto& o : pool.instantiatedObjects()) out.push_back(o.get());
+        for (const auto& o : pool.InstantiatedObjects()) out.push_back(o.get());
         return out;
     }
 
@@ -38,7 +38,7 @@ protected:
 TEST_F(ObjectPoolTest, MakesInactiveCopiesUnderItsParentWithTheTemplatesPlacement) {
     tile->SetActive(true);
     ObjectPool pool(tile, 3, holder);
-    ASSERT_EQ(pool.instantiatedObjects().size(), 3u);
+    ASSERT_EQ(pool.InstantiatedObjects().size(), 3u);
     for (GameObject* o : All(pool)) {
         EXPECT_NE(o, tile);
         EXPECT_FALSE(o->activeSelf());
@@ -69,14 +69,14 @@ TEST_F(ObjectPoolTest, GrowsByOneWhenEveryObjectIsTakenAndNeverShrinks) {
     ObjectPool pool(tile, 16, holder);
     for (int i = 0; i < 16; ++i) pool.GetObject()->SetActive(true);
     GameObject* seventeenth = pool.GetObject();
-    ASSERT_EQ(pool.instantiatedObjects().size(), 17u);
+    ASSERT_EQ(pool.InstantiatedObjects().size(), 17u);
     EXPECT_EQ(seventeenth, All(pool).back());
     EXPECT_EQ(seventeenth->parent(), holder);
     EXPECT_FALSE(seventeenth->activeSelf()) << "a new object has the template's flag";
     seventeenth->SetActive(true);
 
     pool.ReturnAllObjectsToPool();
-    EXPECT_EQ(pool.instantiatedObjects().size(), 17u);
+    EXPECT_EQ(pool.InstantiatedObjects().size(), 17u);
     for (GameObject* expected : All(pool)) {
         GameObject* o = pool.GetObject();
         EXPECT_EQ(o, expected) << "handed out again in creation order";
@@ -86,12 +86,12 @@ TEST_F(ObjectPoolTest, GrowsByOneWhenEveryObjectIsTakenAndNeverShrinks) {
 
 TEST_F(ObjectPoolTest, AnEmptyPoolMakesItsFirstObjectOnDemand) {
     ObjectPool pool(tile, 0, holder);
-    EXPECT_TRUE(pool.instantiatedObjects().empty());
+    EXPECT_TRUE(pool.InstantiatedObjects().empty());
     GameObject* o = pool.GetObject();
     ASSERT_NE(o, nullptr);
-    EXPECT_EQ(pool.instantiatedObjects().size(), 1u);
+    EXPECT_EQ(pool.InstantiatedObjects().size(), 1u);
     ObjectPool negative(tile, -4, holder);
-    EXPECT_TRUE(negative.instantiatedObjects().empty());
+    EXPECT_TRUE(negative.InstantiatedObjects().empty());
 }
 
 TEST_F(ObjectPoolTest, OnlyTheObjectsOwnFlagCountsWhereverItIsParented) {

@@ -93,7 +93,7 @@ protected:
 
     ProbeScreen* S(const std::string& id) { return screens_.at(id); }
     float X(const std::string& id) { return S(id)->RectT()->anchoredPosition().x; }
-    std::string Current() { return controller_->current() ? controller_->current()->id : "(none)"; }
+    std::string Current() { return controller_->Current() ? controller_->Current()->id : "(none)"; }
     void FinishSlide() { Frames(kSlideFrames + 2); }
     void BackKey() {
         engine().eventSystem().FeedBackKey();

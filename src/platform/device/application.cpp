@@ -6,8 +6,6 @@
 #include <cerrno>
 #include <cstring>
 
-#include <fmt/format.h>
-
 #include "base/log.h"
 
 #ifdef __EMSCRIPTEN__
@@ -58,12 +56,12 @@ bool Application::IsOpenableUrl(std::string_view url) {
 
 bool Application::OpenURL(std::string_view url) {
     if (!IsOpenableUrl(url)) {
-        log::Warning(fmt::format("[Application] Not opening \"{}\": only http and https addresses are opened.", url));
+        log::Warning("Application", "Not opening \"{}\": only http and https addresses are opened.", url);
         return false;
     }
     if (headless_) {
         opened_.emplace_back(url);
-        log::Info(fmt::format("[Application] Would open {}", url));
+        log::Info("Application", "Would open {}", url);
         return true;
     }
 #ifdef __EMSCRIPTEN__
@@ -79,7 +77,7 @@ bool Application::OpenURL(std::string_view url) {
     pid_t pid = 0;
     const int rc = ::posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv, environ);
     if (rc != 0) {
-        log::Error(fmt::format("[Application] Could not start {}: {}", program, std::strerror(rc)));
+        log::Error("Application", "Could not start {}: {}", program, std::strerror(rc));
         return false;
     }
     opened_.emplace_back(url);

@@ -37,7 +37,7 @@ class RecordingAudio final : public AudioOutput {
 public:
     void Play(std::string_view clipName) override {
         if (!clips::IsKnown(clipName)) {
-            log::Warning(fmt::format("Unknown sound clip \"{}\"", clipName));
+            log::Warning(log::kNoTag, "Unknown sound clip \"{}\"", clipName);
             return;
         }
         played_.emplace_back(clipName);

@@ -63,7 +63,7 @@ std::optional<std::string> ReadFile(const fs::path& path) {
     std::ostringstream out;
     out << in.rdbuf();
     if (in.bad()) {
-        log::Error(fmt::format("[Files] Could not read {}", path.string()));
+        log::Error("Files", "Could not read {}", path.string());
         return std::nullopt;
     }
     return std::move(out).str();
@@ -132,7 +132,7 @@ bool EnsureDirectory(const fs::path& path) {
     if (fs::is_directory(path, ec)) return true;
     fs::create_directories(path, ec);
     if (ec) {
-        log::Error(fmt::format("[Files] Could not create the folder {}: {}", path.string(), ec.message()));
+        log::Error("Files", "Could not create the folder {}: {}", path.string(), ec.message());
         return false;
     }
     return true;
@@ -158,7 +158,7 @@ bool SyncFolder(const fs::path& dir, std::string* error) {
 bool WriteFileAtomic(const fs::path& path, std::string_view contents, int* errorCode) {
     const fs::path dir = path.has_parent_path() ? path.parent_path() : fs::path(".");
     auto fail = [&](int code) {
-        log::Error(fmt::format("[Files] Could not write {}: {}", path.string(), Reason(code)));
+        log::Error("Files", "Could not write {}: {}", path.string(), Reason(code));
         if (errorCode) *errorCode = code;
         return false;
     };
@@ -200,7 +200,7 @@ bool WriteFileAtomic(const fs::path& path, std::string_view contents, int* error
     // Without it a power cut can still undo the rename: the new name lives in the folder.
     std::string syncError;
     if (!SyncFolder(dir, &syncError))
-        log::Warning(fmt::format("[Files] Wrote {} but could not flush its folder: {}", path.string(), syncError));
+        log::Warning("Files", "Wrote {} but could not flush its folder: {}", path.string(), syncError);
     return true;
 }
 

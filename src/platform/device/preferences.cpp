@@ -2,8 +2,6 @@
 
 #include <charconv>
 
-#include <fmt/format.h>
-
 #include "base/log.h"
 #include "platform/device/files.h"
 
@@ -78,7 +76,7 @@ std::map<std::string, std::string, std::less<>> Preferences::Decode(std::string_
             }
         }
         if (!ok || bad) {
-            log::Warning(fmt::format("[Preferences] Line {} cannot be read and is skipped.", lineNumber));
+            log::Warning("Preferences", "Line {} cannot be read and is skipped.", lineNumber);
             continue;
         }
         values[key] = value;

@@ -92,7 +92,7 @@ void Engine::RunFrame() {
         try {
             fn();
         } catch (const std::exception& e) {
-            log::Error(std::string("[Engine] An end-of-frame callback failed: ") + e.what());
+            log::Error("Engine", "An end-of-frame callback failed: {}", e.what());
         }
     }
     scene_->FlushDestroyed();

@@ -12,8 +12,8 @@ void Animator::AddState(const std::string& name, AnimationState state) { states_
 
 void Animator::Play(const std::string& name) {
     if (!states_.count(name)) {
-        log::Warning(fmt::format("[Animator] '{}' has no state named \"{}\".",
-                                 gameObject() ? gameObject()->name() : std::string("?"), name));
+        log::Warning("Animator", "'{}' has no state named \"{}\".",
+                     gameObject() ? gameObject()->name() : std::string("?"), name);
         return;
     }
     current_ = name;

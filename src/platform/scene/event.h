@@ -61,9 +61,9 @@ public:
                     l.bound(o, args...);
                 }
             } catch (const std::exception& e) {
-                log::Error(std::string("[Event] A listener failed: ") + e.what());
+                log::Error("Event", "A listener failed: {}", e.what());
             } catch (...) {
-                log::Error("[Event] A listener failed: unknown exception");
+                log::Error("Event", "A listener failed: unknown exception");
             }
         }
     }

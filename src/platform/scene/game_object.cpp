@@ -51,12 +51,11 @@ GameObject* GameObject::GetChild(int index) const {
 void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     if (parent == parent_) return;
     if (parent && parent->IsChildOf(this)) {
-        log::Error(fmt::format("[Scene] '{}' cannot become a child of its own descendant '{}'.", name_,
-                               parent->name_));
+        log::Error("Scene", "'{}' cannot become a child of its own descendant '{}'.", name_, parent->name_);
         return;
     }
     if (parent && &parent->scene() != scene_) {
-        log::Error("[Scene] Objects of different scenes cannot be parented.");
+        log::Error("Scene", "Objects of different scenes cannot be parented.");
         return;
     }
     const bool was = activeInHierarchy();
@@ -140,7 +139,7 @@ GameObject* GameObject::FindInChildren(std::string_view name) const {
 
 bool GameObject::AttachComponent(std::unique_ptr<Component> component) {
     if (dynamic_cast<Transform*>(component.get()) && transform_) {
-        log::Error(fmt::format("[Scene] '{}' already has a transform.", name_));
+        log::Error("Scene", "'{}' already has a transform.", name_);
         return false;
     }
     component->owner_ = this;

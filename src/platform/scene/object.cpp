@@ -33,8 +33,8 @@ bool Component::isActiveAndEnabled() const {
 
 std::uint64_t Component::StartRoutine(Routine routine) {
     if (!owner_ || !owner_->activeInHierarchy() || destroyPending_) {
-        log::Warning(fmt::format("[Scene] A routine of {} on '{}' was not started: the object is inactive.",
-                                 TypeName(), owner_ ? owner_->name() : std::string("?")));
+        log::Warning("Scene", "A routine of {} on '{}' was not started: the object is inactive.", TypeName(),
+                     owner_ ? owner_->name() : std::string("?"));
         return 0;
     }
     const Clock& clock = scene().clock();

@@ -41,7 +41,7 @@ Scene::~Scene() {
 void Scene::LogFailure(const char* what, const Component* c, const char* message) {
     const std::string type = c ? c->TypeName() : "?";
     const std::string object = c && c->gameObject() ? c->gameObject()->name() : std::string("?");
-    log::Error(fmt::format("[Scene] {} of {} on '{}' failed: {}", what, type, object, message));
+    log::Error("Scene", "{} of {} on '{}' failed: {}", what, type, object, message);
 }
 
 GameObject* Scene::NewObject(std::string name, GameObject* parent, bool rect) {
@@ -136,8 +136,8 @@ void Scene::Destroy(GameObject* object) {
 void Scene::Destroy(Component* component) {
     if (!component || component->destroyPending_) return;
     if (dynamic_cast<Transform*>(component)) {
-        log::Error(fmt::format("[Scene] The transform of '{}' cannot be destroyed; destroy the object.",
-                               component->gameObject() ? component->gameObject()->name() : "?"));
+        log::Error("Scene", "The transform of '{}' cannot be destroyed; destroy the object.",
+                   component->gameObject() ? component->gameObject()->name() : "?");
         return;
     }
     component->destroyPending_ = true;

@@ -185,7 +185,7 @@ int ScriptRunner::RunFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         failure_ = fmt::format("{}: the script cannot be read", path);
-        log::Error(failure_);
+        log::Error(log::kNoTag, "{}", failure_);
         return 1;
     }
     std::stringstream buffer;
@@ -201,7 +201,7 @@ int ScriptRunner::Run(std::string_view source, const std::string& scriptName) {
         lines = ParseScript(source);
     } catch (const ScriptFailure& e) {
         failure_ = fmt::format("{}: {}", scriptName, e.what());
-        log::Error(failure_);
+        log::Error(log::kNoTag, "{}", failure_);
         return 1;
     }
     for (const ScriptLine& line : lines) {
@@ -216,7 +216,7 @@ int ScriptRunner::Run(std::string_view source, const std::string& scriptName) {
         }
         if (name.empty()) {
             failure_ = fmt::format("{}:{}: {}: unknown command", scriptName, line.number, line.text);
-            log::Error(failure_);
+            log::Error(log::kNoTag, "{}", failure_);
             return 1;
         }
         ScriptCall call{*this, host_, line, name,
@@ -226,7 +226,7 @@ int ScriptRunner::Run(std::string_view source, const std::string& scriptName) {
             ++commandsRun_;
         } catch (const std::exception& e) {
             failure_ = fmt::format("{}:{}: {}: {}", scriptName, line.number, line.text, e.what());
-            log::Error(failure_);
+            log::Error(log::kNoTag, "{}", failure_);
             return 1;
         }
     }
@@ -319,7 +319,7 @@ void ScriptRunner::RegisterBuiltIns() {
         std::string path = c.host.ResolveShotPath(c.RestFrom(0));
         std::string error;
         if (!c.host.Screenshot(path, error)) c.Fail(fmt::format("a screenshot at {}", path), error);
-        log::Info(fmt::format("Screenshot: {}", path));
+        log::Info(log::kNoTag, "Screenshot: {}", path);
     });
     // expect looks NAME: the picture matches golden/NAME beside the script (anti-aliasing
     // noise aside). TILVORA_RENEW_GOLDENS=1 in the environment writes it anew instead.
@@ -334,7 +334,7 @@ void ScriptRunner::RegisterBuiltIns() {
         const std::string diff = c.host.ResolveShotPath("diff-" + std::filesystem::path(name).filename().string());
         if (!c.host.MatchesGolden(golden.string(), diff, renew, detail))
             c.Fail(fmt::format("the look of {}", golden.string()), detail);
-        if (renew) log::Info(fmt::format("Golden renewed: {}", golden.string()));
+        if (renew) log::Info(log::kNoTag, "Golden renewed: {}", golden.string());
     });
     RegisterCommand("expect text", [](ScriptCall& c) {
         c.ExpectArgs(1);

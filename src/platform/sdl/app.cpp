@@ -114,7 +114,7 @@ bool SdlApp::StartHeadless() {
     // keeps SDL away from any display should something initialise video.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen,dummy");
     if (SDL_Init(0) != 0) {
-        log::Error(fmt::format("SDL could not start: {}", SDL_GetError()));
+        log::Error(log::kNoTag, "SDL could not start: {}", SDL_GetError());
         return false;
     }
     sdlStarted_ = true;
@@ -124,12 +124,12 @@ bool SdlApp::StartHeadless() {
 bool SdlApp::MakeHeadlessTarget(int w, int h) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (surface == nullptr) {
-        log::Error(fmt::format("No off-screen surface of {}x{}: {}", w, h, SDL_GetError()));
+        log::Error(log::kNoTag, "No off-screen surface of {}x{}: {}", w, h, SDL_GetError());
         return false;
     }
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
     if (renderer == nullptr) {
-        log::Error(fmt::format("No software renderer: {}", SDL_GetError()));
+        log::Error(log::kNoTag, "No software renderer: {}", SDL_GetError());
         SDL_FreeSurface(surface);
         return false;
     }
@@ -193,7 +193,7 @@ bool SdlApp::StartWindow() {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        log::Error(fmt::format("SDL could not start the video: {}", SDL_GetError()));
+        log::Error(log::kNoTag, "SDL could not start the video: {}", SDL_GetError());
         return false;
     }
     sdlStarted_ = true;
@@ -205,16 +205,16 @@ bool SdlApp::StartWindow() {
     window_ = SDL_CreateWindow("Tilvora", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window_ == nullptr) {
-        log::Error(fmt::format("No window: {}", SDL_GetError()));
+        log::Error(log::kNoTag, "No window: {}", SDL_GetError());
         return false;
     }
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (renderer_ == nullptr) {
-        log::Warning(fmt::format("No accelerated renderer ({}); drawing in software", SDL_GetError()));
+        log::Warning(log::kNoTag, "No accelerated renderer ({}); drawing in software", SDL_GetError());
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     }
     if (renderer_ == nullptr) {
-        log::Error(fmt::format("No renderer: {}", SDL_GetError()));
+        log::Error(log::kNoTag, "No renderer: {}", SDL_GetError());
         return false;
     }
     UpdateScreenSize();
@@ -375,7 +375,8 @@ int SdlApp::Run() {
 int SdlApp::RunUntilDone() {
     if (!options_.script.empty()) {
         int status = script_->RunFile(options_.script);
-        if (status == 0) log::Info(fmt::format("Script {} passed", options_.script));
+        if (status == 0)
+            log::Info(log::kNoTag, "Script {} passed", options_.script);
         else std::fprintf(stderr, "%s\n", script_->failure().c_str());
         return status;
     }

@@ -22,11 +22,11 @@ bool SdlClipboard::SetText(std::string_view text) {
             return 1;
         },
         copy.c_str());
-    if (!ok) log::Warning("The browser offers no clipboard to this page.");
+    if (!ok) log::Warning(log::kNoTag, "The browser offers no clipboard to this page.");
     return ok != 0;
 #else
     if (SDL_SetClipboardText(copy.c_str()) != 0) {
-        log::Warning(fmt::format("The clipboard refused the text: {}", SDL_GetError()));
+        log::Warning(log::kNoTag, "The clipboard refused the text: {}", SDL_GetError());
         return false;
     }
     return true;
@@ -51,7 +51,7 @@ bool SdlVibration::Open() {
         SDL_HapticClose(haptic_);
         haptic_ = nullptr;
     }
-    if (!haptic_) log::Info("No vibration: the haptic device offers no rumble.");
+    if (!haptic_) log::Info(log::kNoTag, "No vibration: the haptic device offers no rumble.");
     return haptic_ != nullptr;
 #endif
 }

@@ -21,7 +21,7 @@ const PictureTexture& PictureTextures::Get(const std::string& name) {
     if (it != textures_.end()) return *it->second;
     auto entry = std::make_unique<PictureTexture>();
     if (!MakePicture(name.empty() ? "white" : name, entry->picture)) {
-        log::Warning(fmt::format("Unknown picture \"{}\"; drawing a plain rectangle", name));
+        log::Warning(log::kNoTag, "Unknown picture \"{}\"; drawing a plain rectangle", name);
         MakePicture("white", entry->picture);
     }
     const Bitmap& b = entry->picture.bitmap;
@@ -33,7 +33,7 @@ const PictureTexture& PictureTextures::Get(const std::string& name) {
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     } else {
-        log::Error(fmt::format("Picture \"{}\" could not become a texture: {}", name, SDL_GetError()));
+        log::Error(log::kNoTag, "Picture \"{}\" could not become a texture: {}", name, SDL_GetError());
     }
     entry->texture = texture;
     auto [pos, inserted] = textures_.emplace(name, std::move(entry));
@@ -43,17 +43,17 @@ const PictureTexture& PictureTextures::Get(const std::string& name) {
 bool SaveScreenshot(SDL_Renderer* renderer, const std::string& path) {
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0 || w <= 0 || h <= 0) {
-        log::Error(fmt::format("Screenshot {}: no output size: {}", path, SDL_GetError()));
+        log::Error(log::kNoTag, "Screenshot {}: no output size: {}", path, SDL_GetError());
         return false;
     }
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
     if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) != 0) {
-        log::Error(fmt::format("Screenshot {}: the picture could not be read: {}", path, SDL_GetError()));
+        log::Error(log::kNoTag, "Screenshot {}: the picture could not be read: {}", path, SDL_GetError());
         return false;
     }
     std::string error;
     if (!WritePng(path, pixels, w, h, error)) {
-        log::Error(fmt::format("Screenshot {} could not be written: {}", path, error));
+        log::Error(log::kNoTag, "Screenshot {} could not be written: {}", path, error);
         return false;
     }
     return true;

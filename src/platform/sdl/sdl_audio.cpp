@@ -28,7 +28,7 @@ bool SdlAudio::Open() {
     if (tried_) return false;
     tried_ = true;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        log::Warning(fmt::format("No audio: {}", SDL_GetError()));
+        log::Warning(log::kNoTag, "No audio: {}", SDL_GetError());
         return false;
     }
     SDL_AudioSpec want{};
@@ -41,7 +41,7 @@ bool SdlAudio::Open() {
     // "one source, a new clip cuts off the old one".
     device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
     if (device_ == 0) {
-        log::Warning(fmt::format("No audio device: {}", SDL_GetError()));
+        log::Warning(log::kNoTag, "No audio device: {}", SDL_GetError());
         return false;
     }
     sampleRate_ = have.freq;
@@ -55,7 +55,7 @@ bool SdlAudio::Open() {
 
 void SdlAudio::Play(std::string_view clipName) {
     if (!clips::IsKnown(clipName)) {
-        log::Warning(fmt::format("Unknown sound clip \"{}\"", clipName));
+        log::Warning(log::kNoTag, "Unknown sound clip \"{}\"", clipName);
         return;
     }
     if (device_ == 0 && !Open()) return;  // no device: silence

@@ -61,7 +61,7 @@ SDL_Surface* RenderLines(TTF_Font* font, const std::string& text, int wrapWidth,
 TextCache::TextCache(SDL_Renderer* renderer) : renderer_(renderer) {
     // SDL_ttf counts its users: every cache starts it and stops it once.
     if (TTF_Init() != 0) {
-        log::Error(fmt::format("SDL_ttf could not start: {}", TTF_GetError()));
+        log::Error(log::kNoTag, "SDL_ttf could not start: {}", TTF_GetError());
         return;
     }
     ttfStarted_ = true;
@@ -87,11 +87,11 @@ bool TextCache::LoadFonts(const std::vector<std::string>& folders) {
             regularPath_ = (dir / "DejaVuSans.ttf").string();
             boldPath_ = Exists(dir / "DejaVuSans-Bold.ttf") ? (dir / "DejaVuSans-Bold.ttf").string()
                                                             : regularPath_;
-            log::Info(fmt::format("Font: {}", regularPath_));
+            log::Info(log::kNoTag, "Font: {}", regularPath_);
             return true;
         }
     }
-    log::Error("DejaVuSans.ttf was not found; texts will not be drawn (install fonts-dejavu-core)");
+    log::Error(log::kNoTag, "DejaVuSans.ttf was not found; texts will not be drawn (install fonts-dejavu-core)");
     return false;
 }
 
@@ -105,14 +105,14 @@ TTF_Font* TextCache::Font(int pixelSize, bool bold) {
     if (face.font == nullptr) {
         face.font = TTF_OpenFont((bold ? boldPath_ : regularPath_).c_str(), pixelSize);
         if (face.font == nullptr) {
-            log::Error(fmt::format("Font could not be opened: {}", TTF_GetError()));
+            log::Error(log::kNoTag, "Font could not be opened: {}", TTF_GetError());
             face.failed = true;
             return nullptr;
         }
         face.size = pixelSize;
     } else if (face.size != pixelSize) {
         if (TTF_SetFontSize(face.font, pixelSize) != 0) {
-            log::Error(fmt::format("Font size {} could not be set: {}", pixelSize, TTF_GetError()));
+            log::Error(log::kNoTag, "Font size {} could not be set: {}", pixelSize, TTF_GetError());
             return nullptr;
         }
         face.size = pixelSize;
@@ -147,7 +147,7 @@ const TextTexture* TextCache::Get(const std::string& text, int pixelSize, bool b
                 SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
             }
         } else {
-            log::Warning(fmt::format("Text could not be rendered: {}", TTF_GetError()));
+            log::Warning(log::kNoTag, "Text could not be rendered: {}", TTF_GetError());
         }
     }
     auto [pos, inserted] = cache_.emplace(std::move(key), entry);

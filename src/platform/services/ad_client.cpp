@@ -105,9 +105,9 @@ private:
         try {
             raise();
         } catch (const std::exception& e) {
-            log::Error(std::string("[AdClient] A report handler failed: ") + e.what());
+            log::Error("AdClient", "A report handler failed: {}", e.what());
         } catch (...) {
-            log::Error("[AdClient] A report handler failed: unknown exception");
+            log::Error("AdClient", "A report handler failed: unknown exception");
         }
     }
 

@@ -38,11 +38,11 @@ std::string TextOf(const nlohmann::ordered_json& value) {
 
 AdClientSettings AdClientSettings::FromJson(const nlohmann::ordered_json& object, AdClientSettings s) {
     if (!object.is_object()) {
-        log::Warning("[AdClient] The client settings are not an object; the defaults stay.");
+        log::Warning("AdClient", "The client settings are not an object; the defaults stay.");
         return s;
     }
     auto warn = [](const std::string& key, const std::string& text, const char* want) {
-        log::Warning(fmt::format("[AdClient] Setting \"{}\" is \"{}\", expected {}; the default stays.", key, text, want));
+        log::Warning("AdClient", "Setting \"{}\" is \"{}\", expected {}; the default stays.", key, text, want);
     };
     for (const auto& [key, value] : object.items()) {
         const std::string text = TextOf(value);
@@ -74,7 +74,7 @@ AdClientSettings AdClientSettings::FromJson(const nlohmann::ordered_json& object
             if (!v || *v < 0 || *v > 4294967295LL) { warn(key, text, "a whole number from 0 to 4294967295"); continue; }
             s.seed = static_cast<std::uint32_t>(*v);
         } else {
-            log::Warning(fmt::format("[AdClient] Unknown setting \"{}\" is ignored.", key));
+            log::Warning("AdClient", "Unknown setting \"{}\" is ignored.", key);
         }
     }
     return s;

@@ -140,8 +140,8 @@ NotificationScheduler::NotificationScheduler(std::filesystem::path file, const C
     std::vector<int> bad;
     all_ = Decode(*text, &bad);
     for (int line : bad)
-        log::Warning(fmt::format("[NotificationScheduler] Line {} of {} is not a notification; it is skipped.", line,
-                                 file_.string()));
+        log::Warning("NotificationScheduler", "Line {} of {} is not a notification; it is skipped.", line,
+                     file_.string());
     keepDamagedCopy_ = !bad.empty();
 }
 
@@ -195,10 +195,10 @@ bool NotificationScheduler::Write() {
         copy += ".bad";
         std::filesystem::copy_file(file_, copy, std::filesystem::copy_options::overwrite_existing, ec);
         if (ec)
-            log::Warning(fmt::format("[NotificationScheduler] Could not keep a copy of the damaged {}: {}",
-                                     file_.string(), ec.message()));
+            log::Warning("NotificationScheduler", "Could not keep a copy of the damaged {}: {}", file_.string(),
+                         ec.message());
         else
-            log::Warning(fmt::format("[NotificationScheduler] The damaged file was kept as {}.", copy.string()));
+            log::Warning("NotificationScheduler", "The damaged file was kept as {}.", copy.string());
     }
     return files::WriteFileAtomic(file_, Encode(all_));
 }
