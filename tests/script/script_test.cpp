@@ -79,6 +79,13 @@ public:
         return true;
     }
     std::string ResolveShotPath(const std::string& path) const override { return "shots/" + path; }
+    bool Resize(int width, int height, const int*, std::string&) override {
+        resizedAtFrame = frames;
+        size = {width, height};
+        return true;
+    }
+    int resizedAtFrame = -1;
+    glm::ivec2 size{1080, 1920};
 };
 
 class ScriptRun : public ::testing::Test {
@@ -203,6 +210,14 @@ TEST_F(ScriptRun, BadArgumentsFail) {
     EXPECT_EQ(Run("drag 10,10\n"), 1);
     EXPECT_EQ(Run("drag 10,10 x,20\n"), 1);
     EXPECT_EQ(Run("key home\n"), 1);
+}
+
+TEST_F(ScriptRun, ResizeLaysTheSceneOutBeforeTheNextCommand) {
+    // A screenshot straight after a resize must not show the old layout.
+    EXPECT_EQ(Run("resize 1280 720\nscreenshot a.png\n"), 0) << runner.failure();
+    EXPECT_EQ(host.size, glm::ivec2(1280, 720));
+    EXPECT_EQ(host.resizedAtFrame, 0);
+    EXPECT_EQ(host.frames, 1);
 }
 
 TEST_F(ScriptRun, ScreenshotGoesToTheResolvedPathAndReportsFailure) {

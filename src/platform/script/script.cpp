@@ -313,6 +313,9 @@ void ScriptRunner::RegisterBuiltIns() {
         for (std::size_t i = 2; i < c.args.size(); ++i) insets[i - 2] = c.IntArg(i);
         std::string error;
         if (!c.host.Resize(width, height, c.args.size() == 6 ? insets : nullptr, error)) c.Fail(error, "none");
+        // A window lays the scene out at its new size before it draws again; without this
+        // frame a screenshot right after would show the old layout on the new surface.
+        c.host.RunFrames(1);
     });
     RegisterCommand("screenshot", [](ScriptCall& c) {
         c.ExpectArgs(1);
