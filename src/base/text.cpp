@@ -77,6 +77,12 @@ std::string Trim(std::string_view text) {
     return std::string(text.substr(first, last - first + 1));
 }
 
+std::string WithoutJsonExceptionId(std::string_view what) {
+    const auto end = what.find("] ");
+    if (what.starts_with("[json.exception.") && end != std::string_view::npos) what.remove_prefix(end + 2);
+    return std::string(what);
+}
+
 std::optional<long long> ParseWholeInteger(std::string_view text) {
     if (text.empty()) return std::nullopt;
     const std::string s(text);

@@ -36,6 +36,10 @@ std::vector<std::string> Split(std::string_view text, char separator);
 // Without leading and trailing spaces, tabs and line ends.
 std::string Trim(std::string_view text);
 
+// nlohmann-json's error text without its exception id ("[json.exception.parse_error.101] "),
+// which means nothing to a content author; other text is returned as it is.
+std::string WithoutJsonExceptionId(std::string_view what);
+
 // The whole text as a decimal number: none when it is empty, when anything follows the
 // number, or when the value is out of range (or, for the double, not finite).
 std::optional<long long> ParseWholeInteger(std::string_view text);

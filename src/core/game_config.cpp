@@ -41,12 +41,8 @@ std::optional<GameConfig> ParseGameConfig(std::string_view text, std::string* er
         try {
             root = Json::parse(text);
         } catch (const Json::parse_error& e) {
-            // nlohmann's own text names the line, column and what it expected; its id prefix
-            // ("[json.exception.parse_error.101] ") means nothing to a content author.
-            std::string what = e.what();
-            if (auto at = what.find("] "); what.starts_with("[json.exception.") && at != std::string::npos)
-                what.erase(0, at + 2);
-            throw std::runtime_error("not JSON: " + what);
+            // nlohmann's own text names the line, column and what it expected.
+            throw std::runtime_error("not JSON: " + WithoutJsonExceptionId(e.what()));
         }
         if (!root.is_object()) throw std::runtime_error("the configuration must be an object");
         GameConfig config;

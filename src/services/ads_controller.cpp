@@ -23,12 +23,9 @@ AdsConfiguration AdsConfiguration::FromJson(std::string_view text) {
     try {
         root = nlohmann::ordered_json::parse(text);
     } catch (const nlohmann::json::parse_error& e) {
-        // "parse error at line 3, column 7: syntax error while parsing ..." without the
-        // library's own tag in front.
-        std::string what = e.what();
-        if (auto tag = what.find("] "); what.rfind("[json.exception", 0) == 0 && tag != std::string::npos)
-            what = what.substr(tag + 2);
-        log::Warning("AdsController", "The advert settings could not be read ({}); the defaults stay.", what);
+        // "parse error at line 3, column 7: syntax error while parsing ...".
+        log::Warning("AdsController", "The advert settings could not be read ({}); the defaults stay.",
+                     WithoutJsonExceptionId(e.what()));
         return c;
     }
     if (!root.is_object()) {
