@@ -1,12 +1,14 @@
 #include "platform/sdl/png_file.h"
 
-#include <cstdio>
-#include <filesystem>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <string_view>
 
 #include <fmt/format.h>
+
+#include "platform/device/files.h"
 
 // stb's implementations live in this file only; the reader is limited to PNG.
 #define STB_IMAGE_WRITE_IMPLEMENTATION
@@ -49,25 +51,10 @@ bool WritePng(const std::string& path, const std::vector<std::uint32_t>& argb, i
         error = "the picture could not be encoded";
         return false;
     }
-    const std::filesystem::path target(path);
-    std::error_code ec;
-    if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), ec);
-    std::filesystem::path temp = target;
-    temp += ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
-        out.close();
-        if (!out) {
-            std::filesystem::remove(temp, ec);
-            error = fmt::format("{} could not be written", temp.string());
-            return false;
-        }
-    }
-    std::filesystem::rename(temp, target, ec);
-    if (ec) {
-        std::filesystem::remove(temp, ec);
-        error = fmt::format("{} could not be written", path);
+    int code = 0;
+    if (!files::WriteFileAtomic(path, std::string_view(reinterpret_cast<const char*>(file.data()), file.size()),
+                                &code)) {
+        error = fmt::format("{} could not be written ({})", path, std::strerror(code));
         return false;
     }
     return true;
